@@ -1,0 +1,147 @@
+#include "platform/comm/comm.h"
+
+#include "platform/comm/serial_device.h"
+#include "platform/sync/sync.h"
+
+#include <cstring>
+
+using platform::SerialDevice;
+
+namespace {
+
+constexpr std::size_t kFlagWordOffset = 8;
+
+std::shared_ptr<SerialDevice> Device(HANDLE handle) {
+    auto device = platform::LookupObject<SerialDevice>(handle);
+    if (!device)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return device;
+}
+
+void Complete(OVERLAPPED* overlapped, DWORD count) {
+    if (!overlapped)
+        return;
+    overlapped->Internal = 0;
+    overlapped->InternalHigh = count;
+    if (overlapped->hEvent)
+        SetEvent(overlapped->hEvent);
+}
+
+} // namespace
+
+DWORD GetDcbFlags(const DCB& dcb) {
+    DWORD flags;
+    std::memcpy(&flags, reinterpret_cast<const char*>(&dcb) + kFlagWordOffset, sizeof flags);
+    return flags;
+}
+
+void SetDcbFlags(DCB& dcb, DWORD flags) {
+    std::memcpy(reinterpret_cast<char*>(&dcb) + kFlagWordOffset, &flags, sizeof flags);
+}
+
+HANDLE CreateFileA(const char* fileName, DWORD, DWORD, void*, DWORD, DWORD, HANDLE) {
+    DWORD error = ERROR_SUCCESS;
+    auto device = SerialDevice::Open(fileName ? fileName : "", &error);
+    if (!device) {
+        SetLastError(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    return platform::RegisterObject(std::move(device));
+}
+
+BOOL SetCommMask(HANDLE comm, DWORD eventMask) {
+    auto device = Device(comm);
+    return device ? device->SetMask(eventMask) : FALSE;
+}
+
+BOOL WaitCommEvent(HANDLE comm, DWORD* eventMask, OVERLAPPED*) {
+    auto device = Device(comm);
+    return device ? device->WaitEvent(eventMask) : FALSE;
+}
+
+BOOL SetupComm(HANDLE comm, DWORD, DWORD) { return Device(comm) ? TRUE : FALSE; }
+
+BOOL PurgeComm(HANDLE comm, DWORD flags) {
+    auto device = Device(comm);
+    return device ? device->Purge(flags) : FALSE;
+}
+
+BOOL SetCommTimeouts(HANDLE comm, const COMMTIMEOUTS* timeouts) {
+    auto device = Device(comm);
+    return device ? device->SetTimeouts(*timeouts) : FALSE;
+}
+
+BOOL GetCommTimeouts(HANDLE comm, COMMTIMEOUTS* timeouts) {
+    auto device = Device(comm);
+    return device ? device->GetTimeouts(timeouts) : FALSE;
+}
+
+BOOL GetCommState(HANDLE comm, DCB* dcb) {
+    auto device = Device(comm);
+    return device ? device->GetState(dcb) : FALSE;
+}
+
+BOOL SetCommState(HANDLE comm, const DCB* dcb) {
+    auto device = Device(comm);
+    return device ? device->SetState(*dcb) : FALSE;
+}
+
+BOOL ClearCommError(HANDLE comm, DWORD* errors, COMSTAT* stat) {
+    auto device = Device(comm);
+    if (!device) {
+        if (errors)
+            *errors = 0;
+        if (stat)
+            *stat = COMSTAT{};
+        return FALSE;
+    }
+    return device->ClearError(errors, stat);
+}
+
+BOOL ReadFile(HANDLE file, void* buffer, DWORD toRead, DWORD* read, OVERLAPPED* overlapped) {
+    if (read)
+        *read = 0;
+    auto device = Device(file);
+    if (!device || !device->Read(buffer, toRead, read))
+        return FALSE;
+    Complete(overlapped, read ? *read : 0);
+    return TRUE;
+}
+
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written,
+               OVERLAPPED* overlapped) {
+    if (written)
+        *written = 0;
+    auto device = Device(file);
+    if (!device || !device->Write(buffer, toWrite, written))
+        return FALSE;
+    Complete(overlapped, toWrite);
+    return TRUE;
+}
+
+BOOL EscapeCommFunction(HANDLE comm, DWORD function) {
+    auto device = Device(comm);
+    return device ? device->Escape(function) : FALSE;
+}
+
+namespace platform {
+
+const char* CommErrorText(DWORD error) {
+    switch (error) {
+    case ERROR_SUCCESS: return "No error.";
+    case ERROR_FILE_NOT_FOUND: return "The device does not exist.";
+    case ERROR_ACCESS_DENIED:
+        return "Access to the device was denied (is the user in the dialout group?).";
+    case ERROR_INVALID_HANDLE: return "The port is not open.";
+    case ERROR_SHARING_VIOLATION: return "The device is in use by another program.";
+    case ERROR_INVALID_NAME: return "The device name is not valid.";
+    case ERROR_INVALID_PARAMETER: return "The device does not support these line settings.";
+    case ERROR_NOT_SUPPORTED: return "The device is not a serial port.";
+    case ERROR_DEVICE_REMOVED: return "The device was disconnected.";
+    case ERROR_TIMEOUT: return "The device is not taking data.";
+    case ERROR_NOT_ENOUGH_MEMORY: return "Not enough memory.";
+    default: return "The device reported an error.";
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,512 @@
+#include "platform/comm/serial_device.h"
+
+#include "platform/comm/device_name.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+DWORD ErrorFromErrno(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR: return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ERROR_ACCESS_DENIED;
+    case EBUSY:
+    case EWOULDBLOCK: return ERROR_SHARING_VIOLATION;
+    case ENAMETOOLONG: return ERROR_INVALID_NAME;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    default: return ERROR_GEN_FAILURE;
+    }
+}
+
+// Refusals a pseudo-terminal or other line without modem control gives for settings it has no
+// use for; they are not failures of the port.
+bool IsNoModemLines(int err) { return err == ENOTTY || err == EINVAL; }
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+} // namespace
+
+std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name, DWORD* error) {
+    std::optional<DevicePath> where = ResolveDeviceName(name);
+    if (!where) {
+        *error = ERROR_FILE_NOT_FOUND;
+        return nullptr;
+    }
+    int fd = -1;
+    bool isTty = false;
+    if (!where->loopback) {
+        fd = ::open(where->path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *error = ErrorFromErrno(errno);
+            return nullptr;
+        }
+        // TIOCEXCL keeps other users out; root passes it, so the advisory lock is what holds
+        // against a second open by root.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            *error = errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ErrorFromErrno(errno);
+            ::close(fd);
+            return nullptr;
+        }
+        isTty = ::isatty(fd) == 1;
+        if (isTty)
+            ::ioctl(fd, TIOCEXCL);
+    }
+    std::shared_ptr<SerialDevice> device(new SerialDevice(fd, where->loopback, isTty));
+    if (device->m_wakeFd < 0) {
+        *error = ERROR_NOT_ENOUGH_MEMORY;
+        return nullptr; // the destructor closes fd
+    }
+    if (isTty)
+        device->m_haveOriginal = ReadTermios(fd, device->m_original);
+    if (!where->loopback)
+        device->m_io = std::thread([raw = device.get()] { raw->IoLoop(); });
+    return device;
+}
+
+SerialDevice::SerialDevice(int fd, bool loopback, bool isTty)
+    : m_fd(fd), m_loopback(loopback), m_isTty(isTty),
+      m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_lastOutputProgress(std::chrono::steady_clock::now()) {}
+
+SerialDevice::~SerialDevice() {
+    OnClose();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void SerialDevice::OnClose() {
+    {
+        std::lock_guard guard(m_lock);
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_changed.notify_all();
+    }
+    Wake();
+    if (m_io.joinable())
+        m_io.join();
+    std::lock_guard guard(m_lock);
+    if (m_fd >= 0) {
+        // Leave the line as we found it.
+        if (m_haveOriginal && m_lostError == ERROR_SUCCESS)
+            WriteTermios(m_fd, m_original);
+        if (m_isTty)
+            ::ioctl(m_fd, TIOCNXCL);
+        ::close(m_fd);
+    }
+}
+
+void SerialDevice::Wake() {
+    if (m_wakeFd >= 0) {
+        std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
+    }
+}
+
+BOOL SerialDevice::FailIfUnusable() {
+    if (m_closed) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (m_lostError != ERROR_SUCCESS) {
+        SetLastError(m_lostError);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void SerialDevice::MarkLost(int) {
+    std::lock_guard guard(m_lock);
+    m_lostError = ERROR_DEVICE_REMOVED;
+    m_changed.notify_all();
+}
+
+int SerialDevice::PollTimeoutMs(bool outputPending, bool txWatch) const {
+    int timeout = -1;
+    if (outputPending && m_timeouts.WriteTotalTimeoutConstant != 0) {
+        auto waited = std::chrono::steady_clock::now() - m_lastOutputProgress;
+        auto left = std::chrono::milliseconds(m_timeouts.WriteTotalTimeoutConstant) -
+                    std::chrono::duration_cast<std::chrono::milliseconds>(waited);
+        timeout = static_cast<int>(std::max<long long>(0, left.count()));
+    }
+    if (txWatch) {
+        // The kernel still holds output: look again when it should have left the wire.
+        int queued = 0;
+        ::ioctl(m_fd, TIOCOUTQ, &queued);
+        DWORD baud = m_haveDcb ? m_dcb.BaudRate : 9600;
+        int drainMs = static_cast<int>(1 + (static_cast<long long>(queued) * 10000) / baud);
+        timeout = timeout < 0 ? drainMs : std::min(timeout, drainMs);
+    }
+    return timeout;
+}
+
+void SerialDevice::IoLoop() {
+    std::unique_ptr<char[]> chunk = std::make_unique<char[]>(kReadChunk);
+    for (;;) {
+        bool lost, wantInput, wantOutput;
+        int timeout;
+        {
+            std::lock_guard guard(m_lock);
+            if (m_closed)
+                return;
+            lost = m_lostError != ERROR_SUCCESS;
+            wantInput = !lost && !m_inputEnded && m_input.Free() > 0;
+            wantOutput = !lost && !m_output.Empty();
+            timeout = lost ? -1 : PollTimeoutMs(wantOutput, m_txWatch);
+        }
+        // A lost device is not polled any more (its hang-up would be reported for ever); only a
+        // wake-up, such as a close, matters then. poll() skips a negative descriptor.
+        pollfd fds[2] = {{lost ? -1 : m_fd,
+                          static_cast<short>((wantInput ? POLLIN : 0) | (wantOutput ? POLLOUT : 0)),
+                          0},
+                         {m_wakeFd, POLLIN, 0}};
+        int ready = ::poll(fds, 2, timeout);
+        if (ready < 0) {
+            if (errno != EINTR)
+                MarkLost(errno);
+            continue;
+        }
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count;
+            [[maybe_unused]] ssize_t ignored = ::read(m_wakeFd, &count, sizeof count);
+        }
+        const short events = fds[0].revents;
+        if (events & (POLLIN | POLLHUP | POLLERR))
+            ReadFromDevice(chunk.get(), events);
+        if (events & POLLOUT)
+            WriteToDevice(chunk.get());
+        CheckOutputState();
+    }
+}
+
+void SerialDevice::ReadFromDevice(char* chunk, short events) {
+    std::size_t room;
+    {
+        std::lock_guard guard(m_lock);
+        room = std::min(kReadChunk, m_input.Free());
+    }
+    if (room == 0) {
+        // A hang-up while our queue is full: what is queued can still be read.
+        if (events & (POLLHUP | POLLERR))
+            MarkLost(EIO);
+        return;
+    }
+    ssize_t got = ::read(m_fd, chunk, room);
+    if (got > 0) {
+        std::lock_guard guard(m_lock);
+        m_input.Push(chunk, static_cast<std::size_t>(got));
+        m_changed.notify_all();
+    } else if (got == 0) {
+        if (m_isTty) {
+            MarkLost(EIO); // a tty reads end of file only after a hang-up
+        } else {
+            std::lock_guard guard(m_lock);
+            m_inputEnded = true;
+        }
+    } else if ((errno != EAGAIN && errno != EINTR) || (events & (POLLHUP | POLLERR))) {
+        MarkLost(errno);
+    }
+}
+
+void SerialDevice::WriteToDevice(char* chunk) {
+    std::unique_lock guard(m_lock);
+    std::span<const char> front = m_output.Front();
+    std::size_t count = std::min(front.size(), kReadChunk);
+    std::memcpy(chunk, front.data(), count); // write() runs without the lock held
+    const std::uint64_t generation = m_outputGeneration;
+    guard.unlock();
+    ssize_t put = count == 0 ? 0 : ::write(m_fd, chunk, count);
+    if (put < 0 && errno != EAGAIN && errno != EINTR) {
+        MarkLost(errno);
+        return;
+    }
+    guard.lock();
+    if (put > 0) {
+        if (generation == m_outputGeneration) // not purged while we wrote
+            m_output.Drop(static_cast<std::size_t>(put));
+        m_lastOutputProgress = std::chrono::steady_clock::now();
+        if (m_output.Empty())
+            m_txWatch = true;
+        m_changed.notify_all();
+    }
+}
+
+void SerialDevice::CheckOutputState() {
+    std::lock_guard guard(m_lock);
+    if (m_lostError != ERROR_SUCCESS)
+        return;
+    if (!m_output.Empty() && m_timeouts.WriteTotalTimeoutConstant != 0 &&
+        std::chrono::steady_clock::now() - m_lastOutputProgress >=
+            std::chrono::milliseconds(m_timeouts.WriteTotalTimeoutConstant)) {
+        // The device took nothing within the write time-out: drop what waits.
+        m_output.Clear();
+        ++m_outputGeneration;
+        m_txWatch = true;
+    }
+    if (m_txWatch && m_output.Empty()) {
+        int queued = 0;
+        if (!m_isTty || ::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued == 0) {
+            m_txWatch = false;
+            m_txEmptyEvent = true;
+            m_changed.notify_all();
+        }
+    }
+}
+
+BOOL SerialDevice::SetMask(DWORD mask) {
+    std::lock_guard guard(m_lock);
+    if (m_closed) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    m_mask = mask;
+    ++m_maskGeneration;
+    m_changed.notify_all();
+    return TRUE;
+}
+
+BOOL SerialDevice::WaitEvent(DWORD* events) {
+    std::unique_lock guard(m_lock);
+    std::uint64_t generation = m_maskGeneration;
+    for (;;) {
+        if (!FailIfUnusable())
+            return FALSE;
+        if (m_maskGeneration != generation) {
+            *events = 0;
+            return TRUE;
+        }
+        DWORD happened = 0;
+        if ((m_mask & EV_RXCHAR) && !m_input.Empty())
+            happened |= EV_RXCHAR;
+        if ((m_mask & EV_TXEMPTY) && m_txEmptyEvent) {
+            happened |= EV_TXEMPTY;
+            m_txEmptyEvent = false;
+        }
+        if (happened != 0) {
+            *events = happened;
+            return TRUE;
+        }
+        m_changed.wait(guard);
+    }
+}
+
+BOOL SerialDevice::Purge(DWORD flags) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    if (flags & (PURGE_RXCLEAR | PURGE_RXABORT)) {
+        m_input.Clear();
+        if (m_isTty)
+            ::tcflush(m_fd, TCIFLUSH);
+    }
+    if (flags & (PURGE_TXCLEAR | PURGE_TXABORT)) {
+        m_output.Clear();
+        ++m_outputGeneration;
+        if (m_isTty)
+            ::tcflush(m_fd, TCOFLUSH);
+    }
+    Wake();
+    return TRUE;
+}
+
+BOOL SerialDevice::SetTimeouts(const COMMTIMEOUTS& timeouts) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    m_timeouts = timeouts;
+    Wake();
+    return TRUE;
+}
+
+BOOL SerialDevice::GetTimeouts(COMMTIMEOUTS* timeouts) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    *timeouts = m_timeouts;
+    return TRUE;
+}
+
+BOOL SerialDevice::GetState(DCB* dcb) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    if (m_haveDcb) {
+        *dcb = m_dcb;
+        return TRUE;
+    }
+    DCB fresh{};
+    fresh.DCBlength = sizeof(DCB);
+    if (m_loopback) {
+        TermiosToDcb(TermiosImage{.cflag = 0x30 /* 8 bits */, .ospeed = 9600}, fresh);
+        fresh.ByteSize = 8;
+    } else {
+        TermiosImage image;
+        if (!m_isTty || !ReadTermios(m_fd, image)) {
+            SetLastError(ERROR_NOT_SUPPORTED);
+            return FALSE;
+        }
+        TermiosToDcb(image, fresh);
+    }
+    *dcb = fresh;
+    return TRUE;
+}
+
+BOOL SerialDevice::SetState(const DCB& wanted) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    if (m_loopback) {
+        TermiosImage scratch;
+        if (!DcbToTermios(wanted, scratch)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        m_dcb = wanted;
+        m_haveDcb = true;
+        return TRUE;
+    }
+    TermiosImage before;
+    if (!m_isTty || !ReadTermios(m_fd, before)) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return FALSE;
+    }
+    TermiosImage image = before;
+    if (!DcbToTermios(wanted, image)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    TermiosImage held;
+    if (!WriteTermios(m_fd, image) || !ReadTermios(m_fd, held) || held.ospeed != wanted.BaudRate) {
+        // A speed the device did not take must not pass as success.
+        WriteTermios(m_fd, before);
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // DTR and RTS: 0 drops the line, anything else raises it (handshake modes start raised).
+    if (!SetModemLine(TIOCM_DTR, wanted.fDtrControl != DTR_CONTROL_DISABLE) ||
+        !SetModemLine(TIOCM_RTS, wanted.fRtsControl != RTS_CONTROL_DISABLE)) {
+        WriteTermios(m_fd, before);
+        SetLastError(ERROR_GEN_FAILURE);
+        return FALSE;
+    }
+    m_dcb = wanted;
+    m_dcb.DCBlength = sizeof(DCB);
+    m_haveDcb = true;
+    return TRUE;
+}
+
+bool SerialDevice::SetModemLine(int line, bool on) {
+    if (::ioctl(m_fd, on ? TIOCMBIS : TIOCMBIC, &line) == 0)
+        return true;
+    return IsNoModemLines(errno);
+}
+
+BOOL SerialDevice::ClearError(DWORD* errors, COMSTAT* stat) {
+    std::lock_guard guard(m_lock);
+    if (errors)
+        *errors = 0;
+    if (stat)
+        *stat = COMSTAT{};
+    if (!FailIfUnusable())
+        return FALSE;
+    if (stat) {
+        int kernelQueued = 0;
+        // On a pty TIOCOUTQ is always 0; elsewhere it counts what the UART has yet to send.
+        if (m_isTty && ::ioctl(m_fd, TIOCOUTQ, &kernelQueued) != 0)
+            kernelQueued = 0;
+        stat->cbInQue = static_cast<DWORD>(m_input.Size());
+        stat->cbOutQue = static_cast<DWORD>(m_output.Size()) + static_cast<DWORD>(kernelQueued);
+    }
+    return TRUE;
+}
+
+BOOL SerialDevice::Read(void* buffer, DWORD toRead, DWORD* read) {
+    std::lock_guard guard(m_lock);
+    if (read)
+        *read = 0;
+    // Bytes already received may still be read after a hang-up; only a close stops that.
+    if (m_closed) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (m_input.Empty() && m_lostError != ERROR_SUCCESS) {
+        SetLastError(m_lostError);
+        return FALSE;
+    }
+    bool wasFull = m_input.Free() == 0;
+    std::size_t got = m_input.Pop(static_cast<char*>(buffer), toRead);
+    if (read)
+        *read = static_cast<DWORD>(got);
+    if (wasFull && got > 0)
+        Wake();
+    return TRUE;
+}
+
+BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
+    std::lock_guard guard(m_lock);
+    if (written)
+        *written = 0;
+    if (!FailIfUnusable())
+        return FALSE;
+    const char* bytes = static_cast<const char*>(buffer);
+    if (m_loopback) {
+        if (m_input.Free() < toWrite) {
+            SetLastError(ERROR_TIMEOUT);
+            return FALSE;
+        }
+        m_input.Push(bytes, toWrite);
+        m_txEmptyEvent = true;
+        m_changed.notify_all();
+    } else {
+        if (m_output.Free() < toWrite) {
+            SetLastError(ERROR_TIMEOUT);
+            return FALSE;
+        }
+        if (m_output.Empty())
+            m_lastOutputProgress = std::chrono::steady_clock::now();
+        m_output.Push(bytes, toWrite);
+        m_txWatch = false;
+        Wake();
+    }
+    if (written)
+        *written = toWrite;
+    return TRUE;
+}
+
+BOOL SerialDevice::Escape(DWORD function) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    if (m_loopback)
+        return TRUE;
+    bool done;
+    switch (function) {
+    case SETDTR: done = SetModemLine(TIOCM_DTR, true); break;
+    case CLRDTR: done = SetModemLine(TIOCM_DTR, false); break;
+    case SETRTS: done = SetModemLine(TIOCM_RTS, true); break;
+    case CLRRTS: done = SetModemLine(TIOCM_RTS, false); break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    }
+    if (!done) {
+        SetLastError(ERROR_GEN_FAILURE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// The object behind an open port's handle: descriptor, queues, I/O thread (see comm.h).
+
+#include "platform/comm/byte_ring.h"
+#include "platform/comm/comm.h"
+#include "platform/comm/termios_map.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+class SerialDevice final : public KernelObject {
+public:
+    // Queue bounds. Input: what arrives while nobody reads is held up to this much, then the
+    // kernel holds the rest. Output: a write that would take pending output past this bound is
+    // refused whole, so bytes go out in order with none lost or doubled.
+    static constexpr std::size_t kInputQueueBytes = 1 << 20;
+    static constexpr std::size_t kOutputQueueBytes = 1 << 20;
+
+    // Null with *error set when the device cannot be opened.
+    static std::shared_ptr<SerialDevice> Open(const std::string& name, DWORD* error);
+    ~SerialDevice() override;
+
+    BOOL SetMask(DWORD mask);
+    BOOL WaitEvent(DWORD* events);
+    BOOL Purge(DWORD flags);
+    BOOL SetTimeouts(const COMMTIMEOUTS& timeouts);
+    BOOL GetTimeouts(COMMTIMEOUTS* timeouts);
+    BOOL GetState(DCB* dcb);
+    BOOL SetState(const DCB& dcb);
+    BOOL ClearError(DWORD* errors, COMSTAT* stat);
+    BOOL Read(void* buffer, DWORD toRead, DWORD* read);
+    BOOL Write(const void* buffer, DWORD toWrite, DWORD* written);
+    BOOL Escape(DWORD function);
+    void OnClose() override;
+
+private:
+    SerialDevice(int fd, bool loopback, bool isTty);
+    void IoLoop();
+    void ReadFromDevice(char* chunk, short events);
+    void WriteToDevice(char* chunk);
+    void CheckOutputState();
+    void Wake();
+    BOOL FailIfUnusable(); // under m_lock: false with the error set when closed or lost
+    void MarkLost(int err);
+    int PollTimeoutMs(bool outputPending, bool txWatch) const;
+    bool SetModemLine(int line, bool on);
+
+    const int m_fd;
+    const bool m_loopback;
+    const bool m_isTty;
+    int m_wakeFd = -1;
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    ByteRing m_input{kInputQueueBytes};
+    ByteRing m_output{kOutputQueueBytes};
+    std::uint64_t m_outputGeneration = 0; // changes whenever pending output is thrown away
+    DWORD m_mask = 0;
+    std::uint64_t m_maskGeneration = 0;
+    bool m_txEmptyEvent = false; // output drained since the last wait reported it
+    bool m_txWatch = false;      // our queue is empty but the kernel may still hold output
+    bool m_closed = false;
+    bool m_inputEnded = false; // end of file on a descriptor that is not a tty
+    DWORD m_lostError = ERROR_SUCCESS;
+    std::chrono::steady_clock::time_point m_lastOutputProgress;
+    COMMTIMEOUTS m_timeouts{};
+    DCB m_dcb{};
+    bool m_haveDcb = false;
+    TermiosImage m_original{};
+    bool m_haveOriginal = false;
+
+    std::thread m_io;
+};
+
+} // namespace platform
