@@ -1,0 +1,65 @@
+#pragma once
+// Member objects that address one control of a form, as the view's fields hold them. A member is
+// "not attached" until the form's first data exchange binds it to its control.
+
+#include "platform/ui/types.h"
+
+class QWidget;
+
+namespace platform::ui {
+class ComboBoxControl;
+class MultiLineEdit;
+// Text of any control as a byte string (Latin-1 on screen), and its setting.
+CString GetControlText(const QWidget* control);
+void SetControlText(QWidget* control, const CString& text);
+} // namespace platform::ui
+
+class CWnd {
+public:
+    virtual ~CWnd() = default;
+    QWidget* GetSafeHwnd() const { return m_hWnd; }
+    bool IsAttached() const { return m_hWnd != nullptr; }
+    void Attach(QWidget* control) { m_hWnd = control; }
+
+    void SetWindowText(const CString& text);
+    CString GetWindowText() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    void SetFocus();
+
+protected:
+    QWidget* m_hWnd = nullptr;
+};
+
+class CEdit : public CWnd {
+public:
+    void SetSel(int start, int end);
+    void ScrollCaret(); // EM_SCROLLCARET
+    int GetWindowTextLength() const;
+};
+
+class CButton : public CWnd {
+public:
+    int GetCheck() const;
+    void SetCheck(int state);
+};
+
+class CComboBox : public CWnd {
+public:
+    int InsertString(int index, const CString& text);
+    int SetItemData(int index, std::intptr_t value);
+    std::intptr_t GetItemData(int index) const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int GetCount() const;
+
+private:
+    platform::ui::ComboBoxControl* Combo() const;
+};
+
+class CProgressCtrl : public CWnd {
+public:
+    void SetRange(short lower, short upper);
+    int GetPos() const;
+    int SetPos(int position); // returns the previous position
+};

@@ -1,0 +1,78 @@
+#include "platform/ui/file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+CFileException::Cause CauseOf(int err) {
+    switch (err) {
+    case ENOENT: return CFileException::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EISDIR: return CFileException::badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS: return CFileException::accessDenied;
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
+    default: return CFileException::genericException;
+    }
+}
+
+} // namespace
+
+CString CFileException::GetErrorMessage() const {
+    const char* form = "An unexpected error occurred while accessing %1.";
+    switch (m_cause) {
+    case fileNotFound: form = "%1 was not found."; break;
+    case badPath: form = "%1 contains an invalid path."; break;
+    case accessDenied: form = "Access to %1 was denied."; break;
+    case diskFull: form = "Disk full while accessing %1."; break;
+    default: break;
+    }
+    CString text(form);
+    return text.replace("%1", m_strFileName);
+}
+
+CFile::~CFile() { Close(); }
+
+bool CFile::Open(const CString& fileName, UINT openFlags, CFileException* error) {
+    Close();
+    int flags = O_CLOEXEC | ((openFlags & modeWrite) ? O_WRONLY : O_RDONLY);
+    if (openFlags & modeCreate)
+        flags |= O_CREAT | O_TRUNC;
+    m_fd = ::open(fileName.constData(), flags, 0666);
+    if (m_fd < 0) {
+        if (error)
+            *error = CFileException(CauseOf(errno), errno, fileName);
+        return false;
+    }
+    m_path = fileName;
+    return true;
+}
+
+void CFile::Write(const void* data, UINT count) {
+    const char* bytes = static_cast<const char*>(data);
+    while (count > 0) {
+        if (m_fd < 0)
+            throw CFileException(CFileException::genericException, EBADF, m_path);
+        ssize_t put = ::write(m_fd, bytes, count);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            int err = put < 0 ? errno : ENOSPC;
+            throw CFileException(CauseOf(err), err, m_path);
+        }
+        bytes += put;
+        count -= UINT(put);
+    }
+}
+
+void CFile::Close() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
+}

@@ -1,0 +1,225 @@
+#include "platform/ui/form_view.h"
+
+#include "platform/ui/widgets.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace platform::ui;
+
+namespace {
+
+// The fixed-pitch font drawn in the form's 8 x 15 pixel character cell.
+QFont FormFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(13);
+    return font;
+}
+
+// A drop-down combo's closed height; the template gives the height of its dropped list.
+constexpr int kComboClosedHeight = 12;
+
+QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
+    const QString text = QString::fromLatin1(item.text ? item.text : "");
+    switch (item.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        Qt::Alignment horizontal = (item.style & kCenter)  ? Qt::AlignHCenter
+                                   : (item.style & kRight) ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
+        label->setAlignment(horizontal | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::GroupBox: return new QGroupBox(text, parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setFrame(item.style & kBorder);
+        if (item.style & kCenter)
+            edit->setAlignment(Qt::AlignHCenter);
+        return edit;
+    }
+    case ControlKind::MultiLineEdit: {
+        auto* edit = new MultiLineEdit(parent);
+        if (!(item.style & kBorder))
+            edit->setFrameShape(QFrame::NoFrame);
+        return edit;
+    }
+    case ControlKind::ComboBox: return new ComboBoxControl(parent);
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false); // Enter does nothing on the form
+        return button;
+    }
+    case ControlKind::Progress: {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        return bar;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace platform::ui {
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    long long product = static_cast<long long>(number) * numerator;
+    long long half = std::llabs(denominator) / 2;
+    bool negative = (product < 0) != (denominator < 0);
+    long long magnitude = (std::llabs(product) + half) / std::llabs(denominator);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int DluToPixelsX(int units) { return MulDiv(units, 8, 4); }
+int DluToPixelsY(int units) { return MulDiv(units, 15, 8); }
+
+} // namespace platform::ui
+
+CFormView::CFormView(const DialogTemplate& form, CString appTitle, QWidget* parent)
+    : QWidget(parent), m_appTitle(std::move(appTitle)), m_uiCall(this) {
+    setFont(FormFont());
+    setFixedSize(DluToPixelsX(form.cx), DluToPixelsY(form.cy));
+    BuildControls(form);
+}
+
+CFormView::~CFormView() { m_uiCall.Cancel(); }
+
+void CFormView::BuildControls(const DialogTemplate& form) {
+    for (const ControlTemplate& item : form.controls) {
+        QWidget* control = CreateControl(item, this);
+        const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
+        control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
+                             DluToPixelsY(height));
+        if (!(item.style & kTabStop))
+            control->setFocusPolicy(Qt::NoFocus);
+        else if (control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::StrongFocus);
+        if (item.id >= 0) {
+            control->setObjectName(QStringLiteral("control%1").arg(item.id));
+            m_controls.insert(item.id, control);
+        }
+    }
+}
+
+void CFormView::ConnectMessageMap(std::span<const MessageMapEntry> map) {
+    m_messageMap = map;
+    for (const MessageMapEntry& entry : map) {
+        QWidget* control = GetDlgItem(int(entry.id));
+        if (!control || !entry.handler)
+            continue;
+        auto handler = entry.handler;
+        auto dispatch = [this, handler] {
+            if (!InExchange())
+                handler(this);
+        };
+        switch (entry.event) {
+        case Notify::Clicked:
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                connect(button, &QAbstractButton::clicked, this, dispatch);
+            break;
+        case Notify::Change:
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                connect(edit, &QLineEdit::textChanged, this, dispatch);
+            else if (auto* box = qobject_cast<MultiLineEdit*>(control))
+                connect(box, &MultiLineEdit::TextChanged, this, dispatch);
+            break;
+        case Notify::SelChange:
+            if (auto* combo = qobject_cast<ComboBoxControl*>(control))
+                connect(combo, &ComboBoxControl::SelChange, this, dispatch);
+            break;
+        default: break;
+        }
+    }
+}
+
+const MessageMapEntry* CFormView::FindEntry(UINT id, Notify event) const {
+    for (const MessageMapEntry& entry : m_messageMap)
+        if (entry.id == id && entry.event == event)
+            return &entry;
+    return nullptr;
+}
+
+void CFormView::OnInitialUpdate() { UpdateData(FALSE); }
+
+void CFormView::DestroyWindow() {
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    OnDestroy();
+}
+
+BOOL CFormView::UpdateData(BOOL saveAndValidate) {
+    ++m_exchangeDepth;
+    CDataExchange exchange(this, saveAndValidate);
+    BOOL ok = TRUE;
+    try {
+        DoDataExchange(&exchange);
+    } catch (const DataExchangeFailed&) {
+        ok = FALSE;
+    }
+    --m_exchangeDepth;
+    return ok;
+}
+
+void CFormView::SetDlgItemText(int id, const CString& text) {
+    if (QWidget* control = GetDlgItem(id))
+        SetControlText(control, text);
+}
+
+CString CFormView::GetDlgItemText(int id) const {
+    QWidget* control = GetDlgItem(id);
+    return control ? GetControlText(control) : CString();
+}
+
+void CFormView::SetDlgItemInt(int id, int value) { SetDlgItemText(id, CString::number(value)); }
+
+void CFormView::EnableDlgItem(int id, bool enable) {
+    if (QWidget* control = GetDlgItem(id))
+        control->setEnabled(enable);
+}
+
+int CFormView::MessageBox(const CString& text, UINT type) {
+    return ShowMessageBox(this, text, m_appTitle, type);
+}
+
+bool CFormView::SendMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const MessageMapEntry* entry = FindEntry(message, Notify::Message);
+    LRESULT answer = 0;
+    bool ran = m_uiCall.Invoke([&] {
+        if (entry && entry->message)
+            answer = entry->message(this, wParam, lParam);
+    });
+    if (result)
+        *result = answer;
+    return ran;
+}
+
+bool CFormView::OnCmdMsg(UINT id) {
+    const MessageMapEntry* entry = FindEntry(id, Notify::Command);
+    if (!entry)
+        return false;
+    entry->handler(this);
+    return true;
+}
+
+bool CFormView::OnUpdateCmdMsg(UINT id, CCmdUI* update) {
+    const MessageMapEntry* entry = FindEntry(id, Notify::UpdateCommand);
+    if (!entry)
+        return false;
+    entry->update(this, update);
+    return true;
+}

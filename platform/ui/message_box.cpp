@@ -1,0 +1,36 @@
+#include "platform/ui/message_box.h"
+
+#include <QMessageBox>
+
+namespace platform::ui {
+
+namespace {
+MessageBoxHandler& Handler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+} // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    MessageBoxHandler previous = std::move(Handler());
+    Handler() = std::move(handler);
+    return previous;
+}
+
+int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type) {
+    if (Handler())
+        return Handler()({owner, text, caption, type});
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP: icon = QMessageBox::Critical; break;
+    case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
+    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    QMessageBox box(icon, QString::fromLatin1(caption), QString::fromLatin1(text), QMessageBox::Ok,
+                    owner);
+    box.exec();
+    return IDOK;
+}
+
+} // namespace platform::ui

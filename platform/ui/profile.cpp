@@ -1,0 +1,122 @@
+#include "platform/ui/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+QString& RegistryKey() {
+    static QString key;
+    return key;
+}
+
+QString& Application() {
+    static QString application;
+    return application;
+}
+
+QString Key(const char* section, const char* entry) {
+    return QString::fromLatin1(section) + '/' + QString::fromLatin1(entry);
+}
+
+// The store, opened anew. The path is found on every call (not cached as QSettings' own native
+// lookup is), so a change of XDG_CONFIG_HOME takes effect at once.
+std::unique_ptr<QSettings> OpenStore() {
+    const QString path = platform::ui::ProfileFilePath();
+    if (path.isEmpty())
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+BOOL Written(QSettings& store) {
+    store.sync();
+    return store.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+} // namespace
+
+namespace platform::ui {
+
+void SetProfileLocation(const QString& registryKey, const QString& application) {
+    RegistryKey() = registryKey;
+    Application() = application;
+}
+
+QString ProfileFilePath() {
+    if (RegistryKey().isEmpty() || Application().isEmpty())
+        return {};
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base + '/' + RegistryKey() + '/' + Application() + ".conf";
+}
+
+} // namespace platform::ui
+
+int GetProfileInt(const char* section, const char* entry, int defaultValue) {
+    auto store = OpenStore();
+    if (!store)
+        return defaultValue;
+    const QVariant value = store->value(Key(section, entry));
+    if (!value.isValid())
+        return defaultValue;
+    bool ok = false;
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    // A value is taken only when it fits in 4 bytes.
+    if (!ok || number < -0x80000000LL || number > 0xFFFFFFFFLL)
+        return defaultValue;
+    return static_cast<int>(static_cast<std::uint32_t>(number));
+}
+
+CString GetProfileString(const char* section, const char* entry, const char* defaultValue) {
+    auto store = OpenStore();
+    if (!store)
+        return defaultValue;
+    const QVariant value = store->value(Key(section, entry));
+    if (!value.isValid())
+        return defaultValue;
+    if (value.typeId() == QMetaType::QStringList) // an unquoted "a, b" in a hand-edited file
+        return value.toStringList().join(", ").toLatin1();
+    return value.toString().toLatin1();
+}
+
+BOOL WriteProfileInt(const char* section, const char* entry, int value) {
+    auto store = OpenStore();
+    if (!store)
+        return FALSE;
+    store->setValue(Key(section, entry), value);
+    return Written(*store);
+}
+
+BOOL WriteProfileString(const char* section, const char* entry, const CString& value) {
+    auto store = OpenStore();
+    if (!store)
+        return FALSE;
+    store->setValue(Key(section, entry), QString::fromLatin1(value));
+    return Written(*store);
+}
+
+BOOL DeleteProfileSection(const char* section) {
+    auto store = OpenStore();
+    if (!store)
+        return FALSE;
+    store->remove(QString::fromLatin1(section));
+    return Written(*store);
+}
+
+BOOL DeleteProfileTree() {
+    const QString path = platform::ui::ProfileFilePath();
+    if (path.isEmpty())
+        return FALSE;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        store.clear();
+        store.sync();
+    }
+    QFile::remove(path);
+    QDir().rmdir(QFileInfo(path).absolutePath());
+    return TRUE;
+}

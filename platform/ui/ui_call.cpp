@@ -1,0 +1,87 @@
+#include "platform/ui/ui_call.h"
+
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace platform::ui {
+
+UiCall::UiCall(QObject* parent)
+    : QObject(parent), m_eventFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    m_notifier = new QSocketNotifier(m_eventFd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &UiCall::RunPending);
+}
+
+UiCall::~UiCall() {
+    Cancel();
+    delete m_notifier;
+    ::close(m_eventFd);
+}
+
+bool UiCall::Call(void (*fn)(void*), void* arg) {
+    if (QThread::currentThread() == thread()) {
+        if (IsCancelled())
+            return false;
+        fn(arg);
+        return true;
+    }
+    Request request{fn, arg};
+    std::unique_lock guard(m_lock);
+    if (m_cancelled)
+        return false;
+    if (m_tail)
+        m_tail->next = &request;
+    else
+        m_head = &request;
+    m_tail = &request;
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t ignored = ::write(m_eventFd, &one, sizeof one);
+    m_finished.wait(guard, [&] { return request.done; });
+    return request.ran;
+}
+
+void UiCall::RunPending() {
+    std::uint64_t count;
+    [[maybe_unused]] ssize_t ignored = ::read(m_eventFd, &count, sizeof count);
+    for (;;) {
+        std::unique_lock guard(m_lock);
+        Request* request = m_head;
+        if (!request)
+            return;
+        m_head = request->next;
+        if (!m_head)
+            m_tail = nullptr;
+        guard.unlock();
+        // The caller blocks until `done`, so the request outlives this call. Anything may run
+        // here, a modal box with its own event loop included; later requests are taken from the
+        // queue by a nested activation meanwhile.
+        request->fn(request->arg);
+        guard.lock();
+        request->ran = true;
+        request->done = true;
+        m_finished.notify_all();
+    }
+}
+
+void UiCall::Cancel() {
+    std::lock_guard guard(m_lock);
+    m_cancelled = true;
+    for (Request* request = m_head; request; request = request->next)
+        request->done = true;
+    m_head = m_tail = nullptr;
+    m_finished.notify_all();
+}
+
+void UiCall::Reopen() {
+    std::lock_guard guard(m_lock);
+    m_cancelled = false;
+}
+
+bool UiCall::IsCancelled() const {
+    std::lock_guard guard(m_lock);
+    return m_cancelled;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,58 @@
+#pragma once
+// The one crossing from a worker thread to the user interface thread.
+//
+// Only the user interface thread may touch a widget, so a worker that must (the receive
+// watcher's message, the send worker's progress and captions) hands a function to this object
+// and blocks until the user interface thread has run it: a synchronous message. A call costs no
+// allocation: the request lives on the caller's stack, and an eventfd watched by the user
+// interface thread's event loop carries the wake-up. Cancel() fails every waiting and later call
+// at once, so shutdown can stop a worker that waits here without deadlock; a function that was
+// not run when its call failed is never run later.
+
+#include <condition_variable>
+#include <mutex>
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace platform::ui {
+
+class UiCall : public QObject {
+    Q_OBJECT
+public:
+    explicit UiCall(QObject* parent = nullptr); // on the user interface thread
+    ~UiCall() override;
+
+    // Runs fn(arg) on the user interface thread and returns when it has run: true. False when
+    // cancelled. Called on the user interface thread itself, runs fn at once.
+    bool Call(void (*fn)(void*), void* arg);
+
+    template <class F> bool Invoke(F&& f) {
+        return Call([](void* p) { (*static_cast<std::remove_reference_t<F>*>(p))(); }, &f);
+    }
+
+    void Cancel();  // user interface thread: end every call, now and later
+    void Reopen();  // accept calls again
+    bool IsCancelled() const;
+
+private:
+    struct Request {
+        void (*fn)(void*);
+        void* arg;
+        Request* next = nullptr;
+        bool done = false;
+        bool ran = false;
+    };
+    void RunPending();
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_finished;
+    Request* m_head = nullptr;
+    Request* m_tail = nullptr;
+    bool m_cancelled = false;
+    int m_eventFd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,128 @@
+#include "platform/ui/widgets.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace platform::ui {
+
+MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true); // Tab leaves the box, as in a dialog
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(16);
+    connect(&m_frame, &QTimer::timeout, this, &MultiLineEdit::Flush);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEdit::OnWidgetEdited);
+}
+
+const CString& MultiLineEdit::Text() const {
+    if (m_widgetAhead) {
+        m_text = toPlainText().toLatin1();
+        m_widgetAhead = false;
+    }
+    return m_text;
+}
+
+void MultiLineEdit::SetText(const CString& text) {
+    m_widgetAhead = false;
+    m_text = text;
+    m_selStart = m_selEnd = -1;
+    ScheduleFlush();
+    emit TextChanged();
+}
+
+void MultiLineEdit::SetSelection(int start, int end) {
+    m_selStart = start;
+    m_selEnd = end;
+    ScheduleFlush();
+}
+
+void MultiLineEdit::ScrollCaret() {
+    m_scrollCaret = true;
+    ScheduleFlush();
+}
+
+void MultiLineEdit::ScheduleFlush() {
+    m_dirty = true;
+    if (!m_frame.isActive())
+        m_frame.start();
+}
+
+void MultiLineEdit::Flush() {
+    m_frame.stop();
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    m_flushing = true;
+    if (toPlainText().toLatin1() != m_text)
+        setPlainText(QString::fromLatin1(m_text));
+    if (m_selStart >= 0) {
+        QTextCursor cursor = textCursor();
+        const int length = int(document()->characterCount()) - 1;
+        const int end = (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
+        cursor.setPosition(std::min(m_selStart, length));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    if (m_scrollCaret) {
+        m_scrollCaret = false;
+        ensureCursorVisible();
+    }
+    m_flushing = false;
+}
+
+void MultiLineEdit::OnWidgetEdited() {
+    if (m_flushing)
+        return;
+    m_widgetAhead = true; // the user typed into the box
+    emit TextChanged();
+}
+
+ComboBoxControl::ComboBoxControl(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        m_curSel = index;
+        emit SelChange();
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_curSel = CB_ERR; });
+}
+
+int ComboBoxControl::InsertString(int index, const CString& text) {
+    if (index < 0 || index > count())
+        index = count();
+    insertItem(index, QString::fromLatin1(text));
+    if (m_curSel >= index)
+        ++m_curSel;
+    return index;
+}
+
+int ComboBoxControl::SetItemData(int index, std::intptr_t value) {
+    if (index < 0 || index >= count())
+        return CB_ERR;
+    setItemData(index, QVariant::fromValue<qlonglong>(value));
+    return 0;
+}
+
+std::intptr_t ComboBoxControl::GetItemData(int index) const {
+    if (index < 0 || index >= count())
+        return CB_ERR;
+    return static_cast<std::intptr_t>(itemData(index).toLongLong());
+}
+
+int ComboBoxControl::SetCurSel(int index) {
+    if (index < 0 || index >= count()) {
+        m_curSel = CB_ERR;
+        setCurrentIndex(-1);
+        return CB_ERR;
+    }
+    m_curSel = index;
+    setCurrentIndex(index);
+    return index;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,63 @@
+#include "res/sorvane_form.h"
+
+#include "res/resource.h"
+
+using namespace platform::ui;
+using K = ControlKind;
+
+namespace {
+
+constexpr unsigned kLabel = kGroup; // every static text starts a group
+constexpr unsigned kCombo = kTabStop | kVScroll | kSort;
+constexpr unsigned kLineEdit = kTabStop | kBorder | kAutoHScroll;
+constexpr unsigned kButton = kTabStop;
+
+// The order of this table is the tab order: 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+// 1008, 1010, 1011, each send line's edit, format and Send button, 1034, 1035, 1036, 1047.
+constexpr ControlTemplate kControls[] = {
+    {-1, K::Static, "[ Received Data ]", 75, 5, 72, 8, kLabel | kCenter},
+    {-1, K::Static, kColumnRuler, 5, 15, 205, 8, kLabel},
+    {IDC_EDIT_RECEIVE, K::MultiLineEdit, "", 5, 25, 205, 110, kTabStop | kBorder | kAutoVScroll},
+    {-1, K::GroupBox, "Com Port Setting", 215, 10, 115, 125, kNoStyle},
+    {-1, K::Static, "Baudrate", 225, 25, 33, 8, kLabel},
+    {IDC_COMBO_BAUDRATE, K::ComboBox, "", 270, 20, 50, 91, kCombo},
+    {-1, K::Static, "Data Bits", 225, 45, 37, 8, kLabel},
+    {IDC_COMBO_DATABITS, K::ComboBox, "", 270, 40, 50, 52, kCombo},
+    {-1, K::Static, "Parity", 225, 85, 25, 8, kLabel},
+    {IDC_COMBO_PARITY, K::ComboBox, "", 270, 80, 50, 52, kCombo},
+    {-1, K::Static, "Stop Bits", 225, 65, 37, 8, kLabel},
+    {IDC_COMBO_STOPBITS, K::ComboBox, "", 270, 60, 50, 50, kCombo},
+    {-1, K::Static, "Device", 225, 105, 25, 8, kLabel},
+    {IDC_EDIT_DEVICE, K::Edit, "", 270, 100, 50, 12, kLineEdit},
+    {IDC_BUTTON_OPEN, K::PushButton, "Open Com", 215, 140, 55, 14, kButton},
+    {-1, K::Static, "Rx Format", 125, 140, 37, 8, kLabel},
+    {IDC_COMBO_RXFORMAT, K::ComboBox, "", 170, 140, 40, 30, kCombo},
+    {IDC_BUTTON_CLOSE, K::PushButton, "Close Com", 275, 140, 55, 14, kButton},
+    {IDC_CHECK_RTS, K::CheckBox, "RTS", 225, 120, 28, 10, kButton},
+    {IDC_CHECK_DTR, K::CheckBox, "DTR", 270, 120, 28, 10, kButton},
+    {IDC_STATIC_SENDTITLE, K::Static, "[ Send Data ]", 80, 159, 56, 8, kLabel | kCenter},
+    {-1, K::Static, "Format", 260, 160, 35, 8, kLabel | kCenter},
+    {-1, K::Static, "Send", 295, 160, 35, 8, kLabel | kCenter},
+#define SORVANE_SEND_LINE(k)                                                                       \
+    {SendEditId(k), K::Edit, "", 5, 170 + 15 * ((k)-1), 250, 12, kLineEdit},                      \
+        {FormatButtonId(k), K::PushButton, "ASCII", 260, 170 + 15 * ((k)-1), 35, 15, kButton},    \
+        {SendButtonId(k), K::PushButton, "Send", 295, 170 + 15 * ((k)-1), 35, 15, kButton}
+    SORVANE_SEND_LINE(1), SORVANE_SEND_LINE(2), SORVANE_SEND_LINE(3), SORVANE_SEND_LINE(4),
+    SORVANE_SEND_LINE(5), SORVANE_SEND_LINE(6), SORVANE_SEND_LINE(7),
+#undef SORVANE_SEND_LINE
+    {IDC_PROGRESS_SEND, K::Progress, "", 5, 280, 60, 10, kBorder},
+    {-1, K::Static, "Send Counter", 75, 280, 49, 8, kLabel},
+    {IDC_STATIC_COUNT, K::Static, "0", 125, 280, 20, 8, kLabel | kCenter},
+    {-1, K::Static, "/", 145, 280, 8, 8, kLabel | kCenter},
+    {IDC_EDIT_REPEAT, K::Edit, "", 155, 280, 25, 12, kLineEdit | kCenter},
+    {-1, K::Static, "Interval", 195, 280, 33, 8, kLabel},
+    {IDC_EDIT_INTERVAL, K::Edit, "", 230, 280, 25, 12, kLineEdit | kCenter},
+    {-1, K::Static, "ms", 255, 280, 10, 8, kLabel | kRight},
+    {IDC_CHECK_CRLF, K::CheckBox, "Add CR/LF", 278, 280, 52, 10, kButton},
+    {IDC_PROGRESS_RECEIVE, K::Progress, "", 5, 140, 60, 10, kBorder},
+    {IDC_BUTTON_CLEAR, K::PushButton, "Clear", 70, 140, 45, 10, kButton},
+};
+
+} // namespace
+
+const DialogTemplate kSorvaneForm{IDD_SORVANE_FORM, 332, 292, kControls};

@@ -1,0 +1,12 @@
+#pragma once
+// The string table and the texts the terminal shows.
+
+#include "platform/ui/types.h"
+
+// The text of string `id`, or an empty string.
+CString LoadResString(int id);
+
+inline constexpr const char* kMsgOpenPortFirst = "Please Open COM Port";
+inline constexpr const char* kMsgCannotOpen = "Can not Open Com Port!";
+inline constexpr const char* kMsgDisconnected = "Com Port Disconnected!";
+inline constexpr const char* kMsgSendTooLong = "Send data is too long (at most 4096 bytes).";

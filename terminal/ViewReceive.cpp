@@ -1,0 +1,127 @@
+// The receive path: the watcher waits for received bytes and hands each arrival to the user
+// interface thread, where OnReceiveData reads, renders, shows and captures them.
+#include "terminal/SorvaneView.h"
+
+#include "res/resource.h"
+#include "res/strings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// One byte as "%02X ": two upper-case hexadecimal digits and a space.
+void AppendHex(CString& out, const BYTE* bytes, DWORD count) {
+    const qsizetype start = out.size();
+    out.resize(start + 3 * qsizetype(count));
+    char* p = out.data() + start;
+    for (DWORD i = 0; i < count; ++i) {
+        *p++ = kHexDigits[bytes[i] >> 4];
+        *p++ = kHexDigits[bytes[i] & 0x0F];
+        *p++ = ' ';
+    }
+}
+
+} // namespace
+
+void CSorvaneView::StartReceiveWatcher() {
+    m_pReceiveThread = AfxBeginThread(&CSorvaneView::ReceiveWatchThread, this);
+}
+
+unsigned CSorvaneView::ReceiveWatchThread(void* param) {
+    static_cast<CSorvaneView*>(param)->ReceiveWatchLoop();
+    return 0;
+}
+
+void CSorvaneView::ReceiveWatchLoop() {
+    while (!m_bShuttingDown) {
+        HANDLE comm = m_hComm;
+        if (comm == nullptr) {
+            WaitForSingleObject(m_hReceiveWakeEvent, INFINITE);
+            continue;
+        }
+        DWORD events = 0;
+        if (WaitCommEvent(comm, &events, nullptr)) {
+            // Transmit-empty and the return caused by a close are otherwise ignored.
+            if ((events & EV_RXCHAR) && !SendMessage(WM_RECEIVE_DATA, 0, 0))
+                return; // shutting down
+            continue;
+        }
+        if (m_bShuttingDown)
+            return;
+        if (GetLastError() == ERROR_DEVICE_REMOVED) {
+            if (!UiThread().Invoke([this, comm] { OnDeviceLost(comm); }))
+                return;
+            continue;
+        }
+        // The handle was closed under the wait: the user interface thread is closing the port.
+        // Waiting for it to finish that handler, instead of retrying, keeps this loop from
+        // spinning until m_hComm reads NULL.
+        if (!UiThread().Invoke([] {}))
+            return;
+        if (m_hComm == comm)
+            WaitForSingleObject(m_hReceiveWakeEvent, INFINITE); // a handle that cannot wait
+    }
+}
+
+LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
+    HANDLE comm = m_hComm;
+    if (comm == nullptr)
+        return 0;
+
+    COMSTAT stat{};
+    DWORD errors = 0;
+    ClearCommError(comm, &errors, &stat);
+    DWORD count = std::min<DWORD>(stat.cbInQue, kReceiveChunkBytes);
+    if (count == 0)
+        return 0;
+    BYTE chunk[kReceiveChunkBytes + 1];
+    DWORD read = 0;
+    ReadFile(comm, chunk, count, &read, &m_osRead);
+    count = read;
+
+    // A cyclic activity indicator over 0..99, not a fill level.
+    m_progReceive.SetPos(int((unsigned(m_progReceive.GetPos()) + count) % 100));
+
+    CString text = m_editReceive.GetWindowText();
+    bool captureFailed = false;
+    CFileException captureError;
+    if (m_cbRxFormat.GetCurSel() == 0) {
+        // ASCII: the box cannot show a zero byte, so it gains every byte but those; the
+        // capture file gains every byte as it came.
+        if (!m_strCapturePath.isEmpty())
+            captureFailed = !WriteCapture(reinterpret_cast<const char*>(chunk), int(count),
+                                          captureError);
+        text.reserve(text.size() + qsizetype(count));
+        for (DWORD i = 0; i < count; ++i)
+            if (chunk[i] != 0)
+                text.append(char(chunk[i]));
+    } else {
+        const qsizetype start = text.size();
+        AppendHex(text, chunk, count);
+        if (!m_strCapturePath.isEmpty())
+            captureFailed = !WriteCapture(text.constData() + start, int(text.size() - start),
+                                          captureError);
+    }
+
+    // Keep the box near its limit: drop at least 50 characters, and as many as it takes.
+    const qsizetype length = text.size();
+    if (length > kReceiveBoxLimit)
+        text.remove(0, std::max<qsizetype>(kReceiveTrimMinimum, length - kReceiveBoxLimit));
+
+    m_editReceive.SetWindowText(text);
+    m_editReceive.SetSel(0, -1);
+    m_editReceive.ScrollCaret();
+
+    if (captureFailed)
+        ReportCaptureFailure(captureError);
+    return 0;
+}
+
+void CSorvaneView::OnDeviceLost(HANDLE comm) {
+    if (m_hComm != comm)
+        return; // already closed by the user
+    OnCloseCom();
+    MessageBox(kMsgDisconnected);
+}

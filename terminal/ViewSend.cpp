@@ -1,0 +1,185 @@
+// The send path: a send line becomes a frame on the user interface thread (PrepareSend); the
+// send worker writes it the requested number of times with the requested pause.
+#include "terminal/SorvaneView.h"
+
+#include "res/resource.h"
+#include "res/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Base-16 conversion of the text at `cursor` into an unsigned 32-bit value, saturating at
+// 0xFFFFFFFF; a leading "-" negates. Returns where the conversion stopped: `cursor` itself when
+// no digit was read.
+const char* ConvertHex(const char* cursor, std::uint32_t& value) {
+    const char* p = cursor;
+    while (IsSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+        p += 2;
+    std::uint64_t accumulated = 0;
+    const char* digits = p;
+    for (int digit; (digit = HexDigit(*p)) >= 0; ++p)
+        accumulated = std::min<std::uint64_t>(accumulated * 16 + unsigned(digit), 0xFFFFFFFFu);
+    if (p == digits)
+        return cursor;
+    value = std::uint32_t(accumulated);
+    if (negative)
+        value = 0u - value;
+    return p;
+}
+
+} // namespace
+
+int CSorvaneView::ParseHexBytes(char* buffer) {
+    int count = 0;
+    const char* cursor = buffer;
+    for (;;) {
+        std::uint32_t value = 0;
+        const char* stop = ConvertHex(cursor, value);
+        if (stop == cursor)
+            return count;
+        buffer[count++] = char(value & 0xFF); // never ahead of the cursor: one byte per token
+        cursor = stop;
+    }
+}
+
+BOOL CSorvaneView::PrepareSend(CString& line, int hex) {
+    if (m_hComm == nullptr) {
+        MessageBox(kMsgOpenPortFirst);
+        return FALSE;
+    }
+    int length = int(line.size());
+    if (length == 0)
+        return FALSE;
+
+    std::vector<char> work(std::size_t(length) + 3);
+    std::memcpy(work.data(), line.constData(), std::size_t(length) + 1);
+    if (hex) {
+        length = ParseHexBytes(work.data());
+        line.clear();
+        for (int i = 0; i < length; ++i)
+            line += CString::number(BYTE(work[std::size_t(i)]), 16).toUpper().rightJustified(2, '0') + ' ';
+    }
+    if (m_bAddCRLF) {
+        work[std::size_t(length)] = 0x0D;
+        work[std::size_t(length) + 1] = 0x0A;
+        length += 2;
+    }
+    // The frame must fit the send buffer.
+    if (length > kSendBufferBytes) {
+        MessageBox(kMsgSendTooLong);
+        return FALSE;
+    }
+
+    EnterCriticalSection(&m_csSend);
+    ++m_nSendGeneration;
+    m_nSendCount = 0;
+    SetDlgItemInt(IDC_STATIC_COUNT, 0);
+    m_nSendLength = length;
+    std::memcpy(m_SendBuffer, work.data(), std::size_t(length));
+    LeaveCriticalSection(&m_csSend);
+
+    SetEvent(m_hSendRequestEvent);
+    return TRUE;
+}
+
+void CSorvaneView::StartSendWorker() {
+    m_pSendThread = AfxBeginThread(&CSorvaneView::SendThread, this);
+}
+
+unsigned CSorvaneView::SendThread(void* param) {
+    static_cast<CSorvaneView*>(param)->SendWorkLoop();
+    return 0;
+}
+
+void CSorvaneView::SendWorkLoop() {
+    constexpr int kDrainPolls = 1000;
+    while (!m_bShuttingDown) {
+        if (m_hComm == nullptr)
+            WaitForSingleObject(m_hSendWakeEvent, INFINITE);
+        if (m_bShuttingDown)
+            return;
+        WaitForSingleObject(m_hSendRequestEvent, INFINITE);
+
+        unsigned generation = 0;
+        for (;;) {
+            EnterCriticalSection(&m_csSend);
+            generation = m_nSendGeneration;
+            LeaveCriticalSection(&m_csSend);
+            if (m_bShuttingDown)
+                return;
+            if (!(m_nSendCount < m_nRepeatNum && m_nActiveSend != 0))
+                break;
+
+            HANDLE comm = m_hComm;
+            EnterCriticalSection(&m_csSend);
+            const int length = m_nSendLength;
+            DWORD written = 0;
+            WriteFile(comm, m_SendBuffer, DWORD(length), &written, &m_osWrite);
+            LeaveCriticalSection(&m_csSend);
+
+            // Drain: a closed port's failing call counts as an empty queue.
+            for (int poll = 0; poll < kDrainPolls; ++poll) {
+                COMSTAT stat{};
+                DWORD errors = 0;
+                if (!ClearCommError(comm, &errors, &stat) || stat.cbOutQue == 0)
+                    break;
+                Sleep(1);
+            }
+
+            const int count = ++m_nSendCount;
+            const bool shown = UiThread().Invoke([this, length, count] {
+                m_progSend.SetPos((length + m_progSend.GetPos()) % 100);
+                SetDlgItemInt(IDC_STATIC_COUNT, count);
+            });
+            if (!shown)
+                return;
+
+            // The pause ends early when the line is stopped, another is sent, or at shutdown:
+            // each of them sets the request event.
+            const int interval = std::max(0, m_nInterval.load());
+            if (interval > 0)
+                WaitForSingleObject(m_hSendRequestEvent, DWORD(interval));
+        }
+
+        // End of the run, decided on the user interface thread so that no Send press can fall
+        // between the decision and the reset.
+        const bool ended = UiThread().Invoke([this, generation] {
+            EnterCriticalSection(&m_csSend);
+            const bool noNewPress = generation == m_nSendGeneration;
+            LeaveCriticalSection(&m_csSend);
+            if (noNewPress) {
+                ResetSendButtons();
+                m_nActiveSend = 0;
+            }
+        });
+        if (!ended)
+            return;
+    }
+}
+
+void CSorvaneView::ResetSendButtons() {
+    for (int line = 1; line <= kSendLines; ++line)
+        SetDlgItemText(SendButtonId(line), "Send");
+}

@@ -1,0 +1,286 @@
+// Form 101: the view's construction, the layout in pixels, the tab order, the data exchange and
+// the format buttons, on the real widgets.
+#include "MessageBoxRecorder.h"
+
+#include "platform/ui/widgets.h"
+#include "res/resource.h"
+#include "res/sorvane_form.h"
+#include "terminal/SorvaneView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The id of the form control that holds (or is) a widget, or -1.
+int ControlId(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget->objectName().startsWith("control"))
+            return widget->objectName().mid(7).toInt();
+    return -1;
+}
+
+} // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+private slots:
+    void newViewHasNothingOpenOrRunning();
+    void formSizeInPixels();
+    void controlRectangles_data();
+    void controlRectangles();
+    void columnRuler();
+    void tabOrderFollowsTheTemplate();
+    void tabSkipsDisabledControls();
+
+    void integerText_data();
+    void integerText();
+    void refusedIntervalStopsTheRead();
+    void writingLeavesAnUnchangedBoxAlone();
+    void checkValuesOutsideRangeWriteAsZero();
+
+    void formatButtons_data();
+    void formatButtons();
+    void choiceLists();
+    void typingIntoAComboLeavesNoSelection();
+};
+
+void TestForm::newViewHasNothingOpenOrRunning() {
+    CSorvaneView view;
+    QCOMPARE(view.m_hComm.load(), nullptr);
+    QCOMPARE(view.m_nActiveSend.load(), 0);
+    QCOMPARE(view.m_bCapture, 0);
+    QVERIFY(view.m_strCapturePath.isEmpty());
+    QCOMPARE(view.m_nRepeatNum.load(), 1);
+    QCOMPARE(view.m_nInterval.load(), 0);
+    QVERIFY(view.m_strDevice.isEmpty());
+    QCOMPARE(view.m_hSendRequestEvent, nullptr);
+    QVERIFY(!view.m_cbBaudrate.IsAttached()); // bound by the first exchange
+    view.CFormView::OnInitialUpdate();
+    QVERIFY(view.m_cbBaudrate.IsAttached());
+    QCOMPARE(view.GetDlgItemText(IDC_EDIT_REPEAT), QByteArray("1"));
+}
+
+void TestForm::formSizeInPixels() {
+    CSorvaneView view;
+    QCOMPARE(view.size(), QSize(664, 548));
+}
+
+void TestForm::controlRectangles_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("pixels");
+    // x * 2, y * 15 / 8 rounded half away from zero.
+    QTest::newRow("receive box") << IDC_EDIT_RECEIVE << QRect(10, 47, 410, 206);
+    QTest::newRow("Open Com") << IDC_BUTTON_OPEN << QRect(430, 263, 110, 26);
+    QTest::newRow("line 7 Send") << IDC_BUTTON_SEND7 << QRect(590, 488, 70, 28);
+    QTest::newRow("Add CR/LF") << IDC_CHECK_CRLF << QRect(556, 525, 104, 19);
+}
+
+void TestForm::controlRectangles() {
+    QFETCH(int, id);
+    QFETCH(QRect, pixels);
+    CSorvaneView view;
+    QCOMPARE(view.GetDlgItem(id)->geometry(), pixels);
+}
+
+void TestForm::columnRuler() {
+    CSorvaneView view;
+    bool found = false;
+    for (QLabel* label : view.findChildren<QLabel*>())
+        found |= label->text() == "|--------10--------20--------30--------40--------50";
+    QVERIFY(found);
+    QCOMPARE(QByteArray(kColumnRuler).size(), 51);
+}
+
+void TestForm::tabOrderFollowsTheTemplate() {
+    CSorvaneView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.GetDlgItem(IDC_EDIT_RECEIVE)->setFocus();
+    QList<int> order{ControlId(QApplication::focusWidget())};
+    for (int i = 0; i < 35; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(ControlId(QApplication::focusWidget()));
+    }
+    QList<int> expected{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011};
+    for (int line = 1; line <= kSendLines; ++line)
+        expected << SendEditId(line) << FormatButtonId(line) << SendButtonId(line);
+    expected << 1034 << 1035 << 1036 << 1047;
+    QCOMPARE(order, expected);
+    // Shift+Tab goes back, out of the multi-line box too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // wraps to 1000
+    QCOMPARE(ControlId(QApplication::focusWidget()), 1000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(ControlId(QApplication::focusWidget()), 1047);
+}
+
+void TestForm::tabSkipsDisabledControls() {
+    CSorvaneView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.EnableDlgItem(IDC_BUTTON_CLOSE, false);
+    view.GetDlgItem(IDC_COMBO_RXFORMAT)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ControlId(QApplication::focusWidget()), IDC_CHECK_RTS);
+}
+
+void TestForm::integerText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("value");
+    QTest::newRow("blanks around") << " 25 " << true << 25;
+    QTest::newRow("tab before") << "\t7" << true << 7;
+    QTest::newRow("zero") << "0" << true << 0;
+    QTest::newRow("negative") << "-5" << true << -5;
+    QTest::newRow("plus") << "+7" << true << 7;
+    QTest::newRow("beyond 32 bits") << "99999999999" << true << 2147483647;
+    QTest::newRow("below 32 bits") << "-99999999999" << true << int(-2147483647 - 1);
+    QTest::newRow("unit after") << "25ms" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("minus zero") << "-0" << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("two numbers") << "1 2" << false << 0;
+}
+
+void TestForm::integerText() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(int, value);
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+    view.show();
+    view.CFormView::OnInitialUpdate();
+    view.m_nRepeatNum = 1234;
+    view.SetDlgItemText(IDC_EDIT_REPEAT, text.toLatin1());
+    QCOMPARE(view.UpdateData(TRUE), accepted ? TRUE : FALSE);
+    if (accepted) {
+        QCOMPARE(view.m_nRepeatNum.load(), value);
+        QCOMPARE(boxes.Count(), 0);
+        return;
+    }
+    QCOMPARE(view.m_nRepeatNum.load(), 1234);
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.LastText(), QByteArray("Please enter an integer."));
+    QCOMPARE(boxes.Boxes().last().caption, QByteArray("Sorvane"));
+    QCOMPARE(boxes.Boxes().last().type, MB_ICONEXCLAMATION | MB_OK);
+    auto* edit = qobject_cast<QLineEdit*>(view.GetDlgItem(IDC_EDIT_REPEAT));
+    QCOMPARE(edit->selectedText(), text);
+}
+
+void TestForm::refusedIntervalStopsTheRead() {
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+    view.CFormView::OnInitialUpdate();
+    view.m_nInterval = 40;
+    view.m_nRepeatNum = 3;
+    view.SetDlgItemText(IDC_EDIT_INTERVAL, "abc");
+    view.SetDlgItemText(IDC_EDIT_REPEAT, "9");
+    view.SetDlgItemText(IDC_EDIT_DEVICE, "ttyUSB3");
+    view.SetDlgItemText(IDC_EDIT_SEND7, "last line");
+    static_cast<QCheckBox*>(view.GetDlgItem(IDC_CHECK_CRLF))->setChecked(true);
+    static_cast<QCheckBox*>(view.GetDlgItem(IDC_CHECK_RTS))->setChecked(true);
+    static_cast<QCheckBox*>(view.GetDlgItem(IDC_CHECK_DTR))->setChecked(true);
+
+    QCOMPARE(view.UpdateData(TRUE), FALSE);
+    // Everything before the interval is read ...
+    QCOMPARE(view.m_bAddCRLF, 1);
+    QCOMPARE(view.m_bRTS, 1);
+    QCOMPARE(view.m_bDTR, 1);
+    QCOMPARE(view.m_strDevice, QByteArray("ttyUSB3"));
+    QCOMPARE(view.m_strSendData7, QByteArray("last line"));
+    // ... the interval and the repeat count after it are not.
+    QCOMPARE(view.m_nInterval.load(), 40);
+    QCOMPARE(view.m_nRepeatNum.load(), 3);
+    QCOMPARE(boxes.Count(), 1);
+}
+
+void TestForm::writingLeavesAnUnchangedBoxAlone() {
+    CSorvaneView view;
+    view.CFormView::OnInitialUpdate();
+    auto* device = qobject_cast<QLineEdit*>(view.GetDlgItem(IDC_EDIT_DEVICE));
+    auto* interval = qobject_cast<QLineEdit*>(view.GetDlgItem(IDC_EDIT_INTERVAL));
+    view.m_strDevice = "COM4";
+    view.UpdateData(FALSE);
+    device->setCursorPosition(2);
+    QSignalSpy deviceChanges(device, &QLineEdit::textChanged);
+    QSignalSpy intervalChanges(interval, &QLineEdit::textChanged);
+    view.UpdateData(FALSE);
+    QCOMPARE(deviceChanges.count(), 0);
+    QCOMPARE(intervalChanges.count(), 0);
+    QCOMPARE(device->cursorPosition(), 2);
+    view.m_strDevice = "COM5";
+    view.UpdateData(FALSE);
+    QCOMPARE(deviceChanges.count(), 1);
+}
+
+void TestForm::checkValuesOutsideRangeWriteAsZero() {
+    CSorvaneView view;
+    view.CFormView::OnInitialUpdate();
+    view.m_bRTS = 7;
+    view.m_bDTR = 2;
+    view.UpdateData(FALSE);
+    QCOMPARE(view.m_bRTS, 0);
+    QCOMPARE(static_cast<QCheckBox*>(view.GetDlgItem(IDC_CHECK_RTS))->checkState(), Qt::Unchecked);
+    QCOMPARE(static_cast<QCheckBox*>(view.GetDlgItem(IDC_CHECK_DTR))->checkState(),
+             Qt::PartiallyChecked);
+}
+
+void TestForm::formatButtons_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("hex");
+    QTest::addColumn<QString>("toggled");
+    QTest::newRow("ASCII") << "ASCII" << 0 << "HEX";
+    QTest::newRow("HEX") << "HEX" << 1 << "ASCII";
+    QTest::newRow("anything else") << "ascii" << 1 << "ASCII";
+    QTest::newRow("longer") << "ASCII!" << 1 << "ASCII";
+}
+
+void TestForm::formatButtons() {
+    QFETCH(QString, caption);
+    QFETCH(int, hex);
+    QFETCH(QString, toggled);
+    CSorvaneView view;
+    QCOMPARE(view.GetDlgItemText(IDC_BUTTON_FORMAT3), QByteArray("ASCII"));
+    view.SetDlgItemText(IDC_BUTTON_FORMAT3, caption.toLatin1());
+    QCOMPARE(view.IsHexFormat(IDC_BUTTON_FORMAT3), hex);
+    view.ToggleFormat(IDC_BUTTON_FORMAT3);
+    QCOMPARE(view.GetDlgItemText(IDC_BUTTON_FORMAT3), toggled.toLatin1());
+}
+
+void TestForm::choiceLists() {
+    CSorvaneView view;
+    view.CFormView::OnInitialUpdate();
+    view.FillChoiceLists();
+    const QList<std::intptr_t> bauds{2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200};
+    QCOMPARE(view.m_cbBaudrate.GetCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(view.m_cbBaudrate.GetItemData(i), bauds[i]);
+        view.m_cbBaudrate.SetCurSel(i);
+        QCOMPARE(view.m_cbBaudrate.GetWindowText(), QByteArray::number(qlonglong(bauds[i])));
+    }
+    QCOMPARE(view.m_cbDataBits.GetItemData(0), 7);
+    QCOMPARE(view.m_cbStopBits.GetItemData(1), std::intptr_t(TWOSTOPBITS));
+    QCOMPARE(view.m_cbParity.GetItemData(2), std::intptr_t(EVENPARITY));
+    QCOMPARE(view.m_cbRxFormat.GetCount(), 2);
+    QCOMPARE(view.m_cbParity.GetItemData(3), std::intptr_t(CB_ERR));
+    QCOMPARE(view.m_cbParity.SetCurSel(5), CB_ERR);
+    QCOMPARE(view.m_cbParity.GetCurSel(), CB_ERR);
+}
+
+void TestForm::typingIntoAComboLeavesNoSelection() {
+    CSorvaneView view;
+    view.show();
+    view.CFormView::OnInitialUpdate();
+    view.FillChoiceLists();
+    view.m_cbBaudrate.SetCurSel(2);
+    auto* combo = view.findChild<platform::ui::ComboBoxControl*>("control1001");
+    QTest::keyClicks(combo->lineEdit(), "1");
+    QCOMPARE(view.m_cbBaudrate.GetCurSel(), CB_ERR);
+}
+
+QTEST_MAIN(TestForm)
+#include "test_form.moc"
