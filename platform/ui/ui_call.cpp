@@ -79,6 +79,14 @@ void UiCall::Reopen() {
     m_cancelled = false;
 }
 
+int UiCall::PendingCount() const {
+    std::lock_guard guard(m_lock);
+    int count = 0;
+    for (Request* request = m_head; request; request = request->next)
+        ++count;
+    return count;
+}
+
 bool UiCall::IsCancelled() const {
     std::lock_guard guard(m_lock);
     return m_cancelled;

@@ -36,6 +36,10 @@ public:
     void Reopen();  // accept calls again
     bool IsCancelled() const;
 
+    // User interface thread: runs the calls waiting now (the event loop does this by itself).
+    void RunPending();
+    int PendingCount() const;
+
 private:
     struct Request {
         void (*fn)(void*);
@@ -44,7 +48,6 @@ private:
         bool done = false;
         bool ran = false;
     };
-    void RunPending();
 
     mutable std::mutex m_lock;
     std::condition_variable m_finished;

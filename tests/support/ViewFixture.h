@@ -1,0 +1,63 @@
+#pragma once
+// A terminal view as the program has it after start-up, with a pty playing the device, every
+// message box answered and recorded. Nothing is stored unless the test sets a profile location.
+
+#include "MessageBoxRecorder.h"
+#include "PtyPair.h"
+
+#include "res/resource.h"
+#include "terminal/SorvaneView.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <thread>
+
+struct StartedView {
+    PtyPair pty;
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+
+    explicit StartedView(bool openPort = true) {
+        view.OnInitialUpdate();
+        if (openPort)
+            Open();
+    }
+    ~StartedView() { view.DestroyWindow(); }
+
+    bool Open() {
+        view.SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+        view.OnOpenCom();
+        return view.m_hComm.load() != nullptr;
+    }
+
+    // Reads what the peer receives, keeping the event loop running so the workers' calls to
+    // this thread go through; stops at `count` bytes or after `quietMs` with nothing new.
+    QByteArray PeerRead(int count, int quietMs = 2000) {
+        QByteArray got;
+        QElapsedTimer quiet;
+        quiet.start();
+        while (got.size() < count && quiet.elapsed() < quietMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QByteArray part = pty.Read(int(count - got.size()), 5);
+            if (!part.isEmpty()) {
+                got += part;
+                quiet.restart();
+            }
+        }
+        return got;
+    }
+
+    CString ReceiveBox() const { return const_cast<CSorvaneView&>(view).m_editReceive.GetWindowText(); }
+
+    // Waits, without running the event loop, until `count` worker calls wait for this thread.
+    bool WaitForPendingCalls(int count, int timeoutMs = 5000) {
+        for (int waited = 0; waited < timeoutMs; ++waited) {
+            if (view.UiThread().PendingCount() >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};

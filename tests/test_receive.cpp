@@ -1,0 +1,184 @@
+// The receive path on a pty: rendering, trimming, progress and capture of each handling, and
+// the watcher that hands arrivals to the user interface thread.
+#include "ViewFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Queues `bytes` at the port and handles them in one OnReceiveData, as the watcher's message
+// would (the event loop does not run meanwhile, so the watcher's own message finds nothing).
+bool ReceiveOnce(StartedView& fixture, const QByteArray& bytes) {
+    if (!fixture.pty.Write(bytes))
+        return false;
+    for (int waited = 0; waited < 5000; ++waited) {
+        COMSTAT stat{};
+        DWORD errors = 0;
+        ClearCommError(fixture.view.m_hComm, &errors, &stat);
+        if (stat.cbInQue >= DWORD(bytes.size())) {
+            fixture.view.OnReceiveData(0, 0);
+            return true;
+        }
+        QThread::msleep(1);
+    }
+    return false;
+}
+
+QByteArray Hex(const QByteArray& bytes) {
+    QByteArray out;
+    for (char c : bytes)
+        out += QByteArray::number(uchar(c), 16).toUpper().rightJustified(2, '0') + ' ';
+    return out;
+}
+
+void StartCapture(CSorvaneView& view, const QString& path) {
+    QVERIFY(view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
+    view.m_strCapturePath = path.toLocal8Bit();
+    view.m_bCapture = 1;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestReceive : public QObject {
+    Q_OBJECT
+private slots:
+    void rendering_data();
+    void rendering();
+    void everyByteValueInHex();
+    void trimKeepsTheBoxNearItsLimit_data();
+    void trimKeepsTheBoxNearItsLimit();
+    void zeroBytesInAscii();
+    void captureHoldsWhatTheBoxGained();
+    void receiveProgressWraps();
+    void handlingAfterCloseChangesNothing();
+    void watcherShowsEverythingQueued();
+    void formatChangeTakesEffectAtTheNextChunk();
+};
+
+void TestReceive::rendering_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("ascii text") << 0 << QByteArray("Hello") << QByteArray("Hello");
+    QTest::newRow("ascii control and high bytes untouched")
+        << 0 << QByteArray("A\r\nB\x01\xff", 6) << QByteArray("A\r\nB\x01\xff", 6);
+    QTest::newRow("hex") << 1 << QByteArray("\x0d\xff", 2) << QByteArray("0D FF ");
+    QTest::newRow("hex zero byte") << 1 << QByteArray("\x00\x41", 2) << QByteArray("00 41 ");
+}
+
+void TestReceive::rendering() {
+    QFETCH(int, format);
+    QFETCH(QByteArray, chunk);
+    QFETCH(QByteArray, shown);
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(format);
+    fixture.view.m_editReceive.SetWindowText("before:");
+    QVERIFY(ReceiveOnce(fixture, chunk));
+    QCOMPARE(fixture.ReceiveBox(), "before:" + shown);
+}
+
+void TestReceive::everyByteValueInHex() {
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(1);
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    // Two handlings of 128 bytes: 768 characters, below the trim limit.
+    QVERIFY(ReceiveOnce(fixture, all.left(128)));
+    QVERIFY(ReceiveOnce(fixture, all.mid(128)));
+    QCOMPARE(fixture.ReceiveBox(), Hex(all));
+}
+
+void TestReceive::trimKeepsTheBoxNearItsLimit_data() {
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("990 + 20 drops 50") << 990 << 20 << 960;
+    QTest::newRow("990 + 512 keeps 1000") << 990 << 512 << 1000;
+    QTest::newRow("1000 + 1 drops 50") << 1000 << 1 << 951;
+    QTest::newRow("500 + 500 is not trimmed") << 500 << 500 << 1000;
+}
+
+void TestReceive::trimKeepsTheBoxNearItsLimit() {
+    QFETCH(int, held);
+    QFETCH(int, received);
+    QFETCH(int, kept);
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    fixture.view.m_editReceive.SetWindowText(QByteArray(held, 'x'));
+    QVERIFY(ReceiveOnce(fixture, QByteArray(received, 'y')));
+    const QByteArray whole = QByteArray(held, 'x') + QByteArray(received, 'y');
+    QCOMPARE(fixture.ReceiveBox(), whole.right(kept));
+}
+
+void TestReceive::zeroBytesInAscii() {
+    QTemporaryDir dir;
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    StartCapture(fixture.view, dir.filePath("capture.txt"));
+    QVERIFY(ReceiveOnce(fixture, QByteArray("AB\0CD", 5)));
+    QCOMPARE(fixture.ReceiveBox(), QByteArray("ABCD"));
+    QCOMPARE(FileBytes(dir.filePath("capture.txt")), QByteArray("AB\0CD", 5));
+}
+
+void TestReceive::captureHoldsWhatTheBoxGained() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("capture.txt");
+    StartedView fixture;
+    StartCapture(fixture.view, path);
+    fixture.view.m_cbRxFormat.SetCurSel(1);
+    QVERIFY(ReceiveOnce(fixture, QByteArray("\x01\x02\xfe", 3)));
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    QVERIFY(ReceiveOnce(fixture, "ok\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("01 02 FE ok\r\n"));
+    QCOMPARE(fixture.ReceiveBox(), QByteArray("01 02 FE ok\r\n"));
+}
+
+void TestReceive::receiveProgressWraps() {
+    StartedView fixture;
+    fixture.view.m_progReceive.SetPos(90);
+    QVERIFY(ReceiveOnce(fixture, QByteArray(15, 'z')));
+    QCOMPARE(fixture.view.m_progReceive.GetPos(), 5);
+}
+
+void TestReceive::handlingAfterCloseChangesNothing() {
+    StartedView fixture;
+    fixture.view.m_editReceive.SetWindowText("kept");
+    fixture.view.m_progReceive.SetPos(7);
+    fixture.view.OnCloseCom();
+    QCOMPARE(fixture.view.OnReceiveData(0, 0), LRESULT(0));
+    QCOMPARE(fixture.ReceiveBox(), QByteArray("kept"));
+    QCOMPARE(fixture.view.m_progReceive.GetPos(), 7);
+}
+
+void TestReceive::watcherShowsEverythingQueued() {
+    // 600 bytes at once: a 512-byte handling and, with nothing more arriving, one for the rest.
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    QByteArray payload;
+    for (int i = 0; i < 600; ++i)
+        payload.append(char('a' + i % 26));
+    QVERIFY(fixture.pty.Write(payload));
+    QTRY_COMPARE(fixture.ReceiveBox().size(), qsizetype(600));
+    QCOMPARE(fixture.ReceiveBox(), payload);
+}
+
+void TestReceive::formatChangeTakesEffectAtTheNextChunk() {
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    QVERIFY(fixture.pty.Write("A"));
+    QTRY_COMPARE(fixture.ReceiveBox(), QByteArray("A"));
+    fixture.view.m_cbRxFormat.SetCurSel(1);
+    QVERIFY(fixture.pty.Write("A"));
+    QTRY_COMPARE(fixture.ReceiveBox(), QByteArray("A41 "));
+}
+
+QTEST_MAIN(TestReceive)
+#include "test_receive.moc"

@@ -1,0 +1,295 @@
+// The send path: hex parsing, frame preparation, and runs of the send worker read back at the
+// other end of a pty.
+#include "ViewFixture.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QByteArray Frame(CSorvaneView& view) {
+    EnterCriticalSection(&view.m_csSend);
+    QByteArray frame(reinterpret_cast<const char*>(view.m_SendBuffer), view.m_nSendLength);
+    LeaveCriticalSection(&view.m_csSend);
+    return frame;
+}
+
+void SetLine(CSorvaneView& view, int line, const QByteArray& text, bool hex = false) {
+    view.SetDlgItemText(SendEditId(line), text);
+    view.SetFormat(FormatButtonId(line), hex ? 1 : 0);
+}
+
+void SetRun(CSorvaneView& view, const QByteArray& repeat, const QByteArray& interval) {
+    view.SetDlgItemText(IDC_EDIT_REPEAT, repeat);
+    view.SetDlgItemText(IDC_EDIT_INTERVAL, interval);
+}
+
+QByteArray Caption(CSorvaneView& view, int line) { return view.GetDlgItemText(SendButtonId(line)); }
+
+bool AllIdle(CSorvaneView& view) {
+    for (int line = 1; line <= kSendLines; ++line)
+        if (Caption(view, line) != "Send")
+            return false;
+    return view.m_nActiveSend == 0;
+}
+
+} // namespace
+
+class TestSend : public QObject {
+    Q_OBJECT
+private slots:
+    void parseHexBytes_data();
+    void parseHexBytes();
+    void asciiFrameWithCrLf();
+    void hexLineIsRewrittenCanonically();
+    void portClosed();
+    void emptyLine();
+    void frameBound_data();
+    void frameBound();
+
+    void runWritesTheFrameRepeatNumTimes();
+    void repeatZeroOrLessWritesNothing_data();
+    void repeatZeroOrLessWritesNothing();
+    void stopEndsTheRun();
+    void sendAnotherLineDuringARun();
+    void counterAndProgress();
+    void pressAtTheEndOfARunIsNotUndone();
+    void negativeIntervalPausesZero();
+    void longPauseEndsOnStop();
+    void runOutlivesCloseCom();
+};
+
+void TestSend::parseHexBytes_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("0d 0a") << QByteArray("0d 0a") << QByteArray("\x0d\x0a");
+    QTest::newRow("4142 x 43") << QByteArray("4142 x 43") << QByteArray("\x42");
+    QTest::newRow("-1") << QByteArray("-1") << QByteArray("\xff");
+    QTest::newRow("123456789") << QByteArray("123456789") << QByteArray("\xff");
+    QTest::newRow("-123456789") << QByteArray("-123456789") << QByteArray("\x01");
+    QTest::newRow("-41") << QByteArray("-41") << QByteArray("\xbf");
+    QTest::newRow("41-1") << QByteArray("41-1") << QByteArray("\x41\xff");
+    QTest::newRow("12 0x") << QByteArray("12 0x") << QByteArray("\x12");
+    QTest::newRow("0x") << QByteArray("0x") << QByteArray();
+    QTest::newRow("zz") << QByteArray("zz") << QByteArray();
+    QTest::newRow("+41") << QByteArray("+41") << QByteArray("\x41");
+    QTest::newRow("0x41 0X42") << QByteArray("0x41 0X42") << QByteArray("\x41\x42");
+    QTest::newRow("blanks of every kind")
+        << QByteArray(" \t41\n42\v43\f44\r45  ") << QByteArray("\x41\x42\x43\x44\x45");
+    QTest::newRow("eight digits keep the last two") << QByteArray("FFFFFF7E") << QByteArray("\x7e");
+    QTest::newRow("empty") << QByteArray("") << QByteArray();
+}
+
+void TestSend::parseHexBytes() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, bytes);
+    QByteArray buffer = text;
+    buffer.append('\0');
+    const int count = CSorvaneView::ParseHexBytes(buffer.data());
+    QCOMPARE(buffer.left(count), bytes);
+}
+
+void TestSend::asciiFrameWithCrLf() {
+    StartedView fixture;
+    fixture.view.m_bAddCRLF = 1;
+    CString line = "AT";
+    QVERIFY(fixture.view.PrepareSend(line, 0));
+    QCOMPARE(Frame(fixture.view), QByteArray("AT\r\n"));
+    QCOMPARE(line, QByteArray("AT"));
+}
+
+void TestSend::hexLineIsRewrittenCanonically() {
+    StartedView fixture;
+    CString line = "0d 0a";
+    QVERIFY(fixture.view.PrepareSend(line, 1));
+    QCOMPARE(Frame(fixture.view), QByteArray("\r\n"));
+    QCOMPARE(line, QByteArray("0D 0A "));
+    line = "zz";
+    QVERIFY(fixture.view.PrepareSend(line, 1)); // nothing parsed is still a frame: empty
+    QCOMPARE(line, QByteArray());
+    QCOMPARE(Frame(fixture.view), QByteArray());
+}
+
+void TestSend::portClosed() {
+    StartedView fixture(false);
+    CString line = "AT";
+    QVERIFY(!fixture.view.PrepareSend(line, 0));
+    QCOMPARE(fixture.boxes.Count(), 1);
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Please Open COM Port"));
+    QCOMPARE(fixture.boxes.Boxes().last().caption, QByteArray("Sorvane"));
+    QCOMPARE(fixture.boxes.Boxes().last().type, MB_OK);
+    QCOMPARE(WaitForSingleObject(fixture.view.m_hSendRequestEvent, 0), WAIT_TIMEOUT);
+}
+
+void TestSend::emptyLine() {
+    StartedView fixture;
+    CString line;
+    QVERIFY(!fixture.view.PrepareSend(line, 0));
+    QCOMPARE(fixture.boxes.Count(), 0);
+    fixture.view.OnSend4();
+    QCOMPARE(Caption(fixture.view, 4), QByteArray("Send"));
+    QCOMPARE(fixture.view.m_nActiveSend.load(), 0);
+}
+
+void TestSend::frameBound_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("4094 characters + CR/LF") << 4094 << false << true;
+    QTest::newRow("4095 characters + CR/LF") << 4095 << false << false;
+    QTest::newRow("4096 hex bytes + CR/LF") << 4096 << true << false;
+}
+
+void TestSend::frameBound() {
+    QFETCH(int, length);
+    QFETCH(bool, hex);
+    QFETCH(bool, sent);
+    StartedView fixture;
+    QByteArray text = hex ? QByteArray("41 ").repeated(length) : QByteArray(length, 'a');
+    SetLine(fixture.view, 1, text, hex);
+    SetRun(fixture.view, "1", "0");
+    static_cast<QAbstractButton*>(fixture.view.GetDlgItem(IDC_CHECK_CRLF))->setChecked(true);
+    fixture.view.OnSend1();
+    const QByteArray expected = (hex ? QByteArray(length, 'A') : text) + "\r\n";
+    if (sent) {
+        QCOMPARE(fixture.PeerRead(int(expected.size())), expected);
+        QCOMPARE(fixture.boxes.Count(), 0);
+        return;
+    }
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Send data is too long (at most 4096 bytes)."));
+    QCOMPARE(Caption(fixture.view, 1), QByteArray("Send"));
+    QCOMPARE(fixture.view.m_nActiveSend.load(), 0);
+    QCOMPARE(fixture.PeerRead(1 << 20, 200), QByteArray());
+}
+
+void TestSend::runWritesTheFrameRepeatNumTimes() {
+    StartedView fixture;
+    SetLine(fixture.view, 3, "ping");
+    SetRun(fixture.view, "5", "0");
+    fixture.view.OnSend3();
+    QCOMPARE(Caption(fixture.view, 3), QByteArray("Stop"));
+    QCOMPARE(fixture.PeerRead(20), QByteArray("ping").repeated(5));
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("5"));
+    QCOMPARE(fixture.PeerRead(1 << 20, 100), QByteArray());
+}
+
+void TestSend::repeatZeroOrLessWritesNothing_data() {
+    QTest::addColumn<QByteArray>("repeat");
+    QTest::newRow("0") << QByteArray("0");
+    QTest::newRow("-3") << QByteArray("-3");
+}
+
+void TestSend::repeatZeroOrLessWritesNothing() {
+    QFETCH(QByteArray, repeat);
+    StartedView fixture;
+    SetLine(fixture.view, 1, "x");
+    SetRun(fixture.view, repeat, "0");
+    fixture.view.OnSend1();
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(fixture.PeerRead(1 << 20, 100), QByteArray());
+}
+
+void TestSend::stopEndsTheRun() {
+    StartedView fixture;
+    SetLine(fixture.view, 2, "s");
+    SetRun(fixture.view, "100000", "5");
+    fixture.view.OnSend2();
+    QCOMPARE(fixture.PeerRead(3), QByteArray("sss"));
+    fixture.view.OnSend2(); // Stop
+    QCOMPARE(Caption(fixture.view, 2), QByteArray("Send"));
+    QTRY_VERIFY(AllIdle(fixture.view));
+    fixture.PeerRead(1 << 20, 50);
+    QCOMPARE(fixture.PeerRead(1 << 20, 100), QByteArray()); // nothing after the stop
+    QVERIFY(fixture.view.m_nSendCount < 100000);
+}
+
+void TestSend::sendAnotherLineDuringARun() {
+    StartedView fixture;
+    SetLine(fixture.view, 5, "5");
+    SetLine(fixture.view, 2, "2");
+    SetRun(fixture.view, "100000", "5");
+    fixture.view.OnSend5();
+    QCOMPARE(fixture.PeerRead(2), QByteArray("55"));
+    fixture.view.OnSend2();
+    QCOMPARE(Caption(fixture.view, 5), QByteArray("Send"));
+    QCOMPARE(Caption(fixture.view, 2), QByteArray("Stop"));
+    QCOMPARE(fixture.view.m_nActiveSend.load(), 2);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("0"));
+    // The writes go on with line 2's frame.
+    QByteArray later = fixture.PeerRead(40);
+    QVERIFY(later.endsWith("2222222222"));
+    fixture.view.OnSend2();
+    QTRY_VERIFY(AllIdle(fixture.view));
+}
+
+void TestSend::counterAndProgress() {
+    StartedView fixture;
+    fixture.view.m_progSend.SetPos(98);
+    SetLine(fixture.view, 1, "12345");
+    SetRun(fixture.view, "1", "0");
+    fixture.view.OnSend1();
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(fixture.view.m_progSend.GetPos(), 3);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("1"));
+}
+
+void TestSend::pressAtTheEndOfARunIsNotUndone() {
+    StartedView fixture;
+    SetLine(fixture.view, 1, "A");
+    SetLine(fixture.view, 2, "B");
+    SetRun(fixture.view, "1", "0");
+    fixture.view.OnSend1();
+    // The worker wrote line 1 and waits to show its progress; let that through only.
+    QVERIFY(fixture.WaitForPendingCalls(1));
+    fixture.view.UiThread().RunPending();
+    // Now it has left its loop and waits to end the run. Press Send on line 2 right here.
+    QVERIFY(fixture.WaitForPendingCalls(1));
+    fixture.view.OnSend2();
+    fixture.view.UiThread().RunPending(); // the ending of line 1's run
+    QCOMPARE(fixture.view.m_nActiveSend.load(), 2);
+    QCOMPARE(Caption(fixture.view, 2), QByteArray("Stop"));
+    // Line 2's run happens as pressed.
+    QCOMPARE(fixture.PeerRead(2), QByteArray("AB"));
+    QTRY_VERIFY(AllIdle(fixture.view));
+}
+
+void TestSend::negativeIntervalPausesZero() {
+    StartedView fixture;
+    SetLine(fixture.view, 1, "n");
+    SetRun(fixture.view, "50", "-1000");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(50, 3000), QByteArray(50, 'n'));
+    QTRY_VERIFY(AllIdle(fixture.view));
+}
+
+void TestSend::longPauseEndsOnStop() {
+    StartedView fixture;
+    SetLine(fixture.view, 1, "p");
+    SetRun(fixture.view, "3", "2147483647");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("p"));
+    QTest::qWait(50); // the worker is in its pause
+    fixture.view.OnSend1(); // Stop
+    QTRY_VERIFY_WITH_TIMEOUT(AllIdle(fixture.view), 2000);
+    // A new run starts at once, not after the old pause.
+    SetRun(fixture.view, "2", "0");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(2, 2000), QByteArray("pp"));
+}
+
+void TestSend::runOutlivesCloseCom() {
+    StartedView fixture;
+    SetLine(fixture.view, 3, "c");
+    SetRun(fixture.view, "4", "20");
+    fixture.view.OnSend3();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("c"));
+    fixture.view.OnCloseCom();
+    QCOMPARE(Caption(fixture.view, 3), QByteArray("Stop")); // the run goes on counting
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("4"));
+}
+
+QTEST_MAIN(TestSend)
+#include "test_send.moc"
