@@ -3,8 +3,36 @@
 #include "terminal/SorvaneView.h"
 
 #include "platform/ui/cmd_ui.h"
+#include "platform/ui/file_dialog.h"
 
-void CSorvaneView::OnCaptureStart() {}
+void CSorvaneView::OnCaptureStart() {
+    if (m_bCapture)
+        return;
+    platform::ui::FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.defaultExtension = QStringLiteral("txt");
+    request.initialName = QStringLiteral("capture");
+    request.filters = {QStringLiteral("txt FILE (*.txt)"), QStringLiteral("ALL FILE (*.*)")};
+    request.overwritePrompt = true;
+    const std::optional<QString> path = platform::ui::RunFileDialog(this, request);
+    if (!path) {
+        m_strCapturePath.clear();
+        m_bCapture = 0;
+        return;
+    }
+    // A file that cannot be created leaves capture off, with the reason shown.
+    CFileException error;
+    if (!m_fileCapture.Open(path->toLocal8Bit(), CFile::modeCreate | CFile::modeWrite, &error)) {
+        m_strCapturePath.clear();
+        m_bCapture = 0;
+        MessageBox(error.GetErrorMessage(), MB_ICONSTOP | MB_OK);
+        return;
+    }
+    m_strCapturePath = path->toLocal8Bit();
+    m_bCapture = 1;
+}
+
 void CSorvaneView::OnCaptureStop() {
     if (!m_bCapture)
         return;
@@ -12,7 +40,9 @@ void CSorvaneView::OnCaptureStop() {
     m_fileCapture.Close();
     m_bCapture = 0;
 }
+
 void CSorvaneView::OnUpdateCaptureStart(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bCapture ? 1 : 0); }
+
 void CSorvaneView::OnUpdateCaptureStop(CCmdUI*) {}
 
 bool CSorvaneView::WriteCapture(const char* data, int length, CFileException& error) {
@@ -27,6 +57,7 @@ bool CSorvaneView::WriteCapture(const char* data, int length, CFileException& er
 
 void CSorvaneView::ReportCaptureFailure(const CFileException& error) {
     // Once: capture stops, so later chunks do not repeat the box.
+    const CString text = error.GetErrorMessage();
     OnCaptureStop();
-    MessageBox(error.GetErrorMessage(), MB_ICONSTOP | MB_OK);
+    MessageBox(text, MB_ICONSTOP | MB_OK);
 }

@@ -67,6 +67,7 @@ public:
     // Menu commands offered to the view: true when its table handles the command.
     bool OnCmdMsg(UINT id);
     bool OnUpdateCmdMsg(UINT id, CCmdUI* update);
+    bool HasCommand(UINT id) const { return FindEntry(id, Notify::Command) != nullptr; }
 
 protected:
     virtual void OnDestroy() {}

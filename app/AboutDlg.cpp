@@ -1,0 +1,49 @@
+#include "app/AboutDlg.h"
+
+#include "res/menu.h"
+#include "res/resource.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Dialog 100 is laid out in units of an 8-point sans-serif font: 6 x 13 pixels a base unit.
+QRect Dlu(int x, int y, int cx, int cy) {
+    auto h = [](int units) { return (units * 6 + 2) / 4; };
+    auto v = [](int units) { return (units * 13 + 4) / 8; };
+    return {h(x), v(y), h(cx), v(cy)};
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About Sorvane"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Dlu(0, 0, 217, 55).size());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setPixmap(LoadResIcon(IDR_MAINFRAME).pixmap(32, 32));
+    icon->setGeometry(Dlu(11, 17, 20, 20));
+
+    const struct {
+        const char* text;
+        QRect where;
+    } lines[] = {
+        {"Sorvane Version 1.0", Dlu(40, 10, 119, 8)},
+        {"Copyright (C) 2026", Dlu(40, 24, 119, 8)},
+        {"A test terminal for one serial port", Dlu(40, 37, 152, 11)},
+    };
+    for (const auto& line : lines) {
+        auto* label = new QLabel(QString::fromLatin1(line.text), this);
+        label->setTextFormat(Qt::PlainText); // ampersands shown as they are
+        label->setGeometry(line.where);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    ok->setGeometry(Dlu(178, 7, 32, 14));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,237 @@
+#include "app/MainFrame.h"
+
+#include "app/SorvaneApp.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/lock_keys.h"
+#include "res/menu.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "terminal/SorvaneView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace {
+
+// The status-bar prompt of a command: its string up to "\n".
+QString Prompt(UINT id) { return QString::fromLatin1(LoadResString(int(id)).split('\n').value(0)); }
+
+QLineEdit* FocusedLineEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+QPlainTextEdit* FocusedTextEdit() {
+    return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CSorvaneApp* app) : m_pApp(app) {
+    // Caption, system menu and minimise; no sizing border, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setWindowIcon(LoadResIcon(IDR_MAINFRAME));
+    BuildMenu();
+    BuildAccelerators();
+    BuildStatusBar();
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+
+void CMainFrame::SetView(CSorvaneView* view) {
+    m_pView = view;
+    setCentralWidget(view);
+}
+
+void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
+    const QString windowTitle = QString::fromLatin1(LoadResString(IDR_MAINFRAME).split('\n').value(0));
+    setWindowTitle(documentTitle + " - " + windowTitle);
+}
+
+void CMainFrame::BuildMenu() {
+    for (const MenuPopup& popup : kMainMenu) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            const UINT id = UINT(item.id);
+            action->setData(id);
+            action->setStatusTip(Prompt(id));
+            action->setCheckable(true); // a check mark shows only while an update handler sets it
+            connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+            m_actions.insert(id, action);
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::BuildAccelerators() {
+    // An edit box with the focus keeps its own editing keys: Qt offers them to the focused
+    // widget first, and these fire only when it does not take them.
+    for (const Accelerator& accelerator : kAccelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)), this);
+        const UINT id = UINT(accelerator.id);
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            UpdateCommand(id);
+            QAction* action = m_actions.value(id);
+            if (!action || action->isEnabled())
+                OnCommand(id);
+        });
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar%1").arg(AFX_IDW_STATUS_BAR));
+    bar->setSizeGripEnabled(false);
+    const int ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    for (int i = 0; i < 3; ++i) {
+        m_indicators[i] = new QLabel(bar);
+        m_indicators[i]->setObjectName(QStringLiteral("indicator%1").arg(ids[i]));
+        m_indicators[i]->setMinimumWidth(40);
+        m_indicators[i]->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(m_indicators[i]);
+    }
+    // The message pane reads "Ready" whenever no prompt is shown.
+    connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString& message) {
+        if (message.isEmpty())
+            bar->showMessage(IdleMessage());
+    });
+    bar->showMessage(IdleMessage());
+    RefreshLockKeys();
+}
+
+QString CMainFrame::IdleMessage() const {
+    return QString::fromLatin1(LoadResString(AFX_IDS_IDLEMESSAGE));
+}
+
+void CMainFrame::RefreshLockKeys() {
+    const platform::ui::LockKeyState keys = platform::ui::ReadLockKeys();
+    const bool on[3] = {keys.caps, keys.num, keys.scroll};
+    const int ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    for (int i = 0; i < 3; ++i)
+        m_indicators[i]->setText(keys.known && on[i] ? QString::fromLatin1(LoadResString(ids[i]))
+                                                     : QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The lock keys change with key presses, and while another window has the keyboard.
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+        if (watched == this || event->type() == QEvent::KeyRelease)
+            RefreshLockKeys();
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::OnCommand(UINT id) {
+    if (m_pView && m_pView->OnCmdMsg(id))
+        return;
+    if (OnFrameCommand(id))
+        return;
+    m_pApp->OnCmdMsg(id);
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        UpdateCommand(it.key());
+}
+
+void CMainFrame::UpdateCommand(UINT id) {
+    QAction* action = m_actions.value(id);
+    if (!action)
+        return;
+    CCmdUI cmd(id);
+    bool handled = (m_pView && m_pView->OnUpdateCmdMsg(id, &cmd)) || OnUpdateFrameCommand(id, &cmd);
+    if (!handled) {
+        // A command nobody handles is greyed.
+        cmd.Enable(m_pApp->HasHandler(id) || (m_pView && m_pView->HasCommand(id)));
+    }
+    action->setEnabled(cmd.m_bEnabled);
+    action->setChecked(cmd.m_nCheck == 1);
+}
+
+bool CMainFrame::OnFrameCommand(UINT id) {
+    QLineEdit* line = FocusedLineEdit();
+    QPlainTextEdit* text = FocusedTextEdit();
+    switch (id) {
+    case ID_EDIT_UNDO:
+        if (line)
+            line->undo();
+        else if (text)
+            text->undo();
+        return true;
+    case ID_EDIT_CUT:
+        if (line)
+            line->cut();
+        else if (text)
+            text->cut();
+        return true;
+    case ID_EDIT_COPY:
+        if (line)
+            line->copy();
+        else if (text)
+            text->copy();
+        return true;
+    case ID_EDIT_PASTE:
+        if (line)
+            line->paste();
+        else if (text)
+            text->paste();
+        return true;
+    case ID_VIEW_STATUS_BAR: statusBar()->setVisible(!statusBar()->isVisible()); return true;
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE: return true; // no split window: nothing to switch to
+    case ID_APP_EXIT: close(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI* cmd) {
+    QLineEdit* line = FocusedLineEdit();
+    QPlainTextEdit* text = FocusedTextEdit();
+    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    switch (id) {
+    case ID_EDIT_UNDO:
+        cmd->Enable((line && line->isUndoAvailable()) ||
+                    (text && text->document()->isUndoAvailable()));
+        return true;
+    case ID_EDIT_CUT:
+        cmd->Enable((line && line->hasSelectedText() && !line->isReadOnly()) ||
+                    (text && text->textCursor().hasSelection() && !text->isReadOnly()));
+        return true;
+    case ID_EDIT_COPY:
+        cmd->Enable((line && line->hasSelectedText()) || (text && text->textCursor().hasSelection()));
+        return true;
+    case ID_EDIT_PASTE:
+        cmd->Enable(clipboardHasText && ((line && !line->isReadOnly()) || (text && !text->isReadOnly())));
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        cmd->SetCheck(statusBar()->isVisible() ? 1 : 0);
+        return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closed) {
+        m_closed = true;
+        hide(); // the window disappears first; a prompt of the final save may follow
+        if (m_pView)
+            m_pView->DestroyWindow();
+        m_pApp->OnFrameClosed();
+    }
+    event->accept();
+}

@@ -1,0 +1,46 @@
+#include "platform/ui/file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace platform::ui {
+
+namespace {
+FileDialogHandler& Handler() {
+    static FileDialogHandler handler;
+    return handler;
+}
+} // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
+    FileDialogHandler previous = std::move(Handler());
+    Handler() = std::move(handler);
+    return previous;
+}
+
+std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request) {
+    std::optional<QString> chosen;
+    if (Handler()) {
+        chosen = Handler()(request);
+    } else {
+        QFileDialog dialog(owner, request.title);
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setNameFilters(request.filters);
+        dialog.setDefaultSuffix(request.defaultExtension);
+        if (!request.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.initialName.isEmpty())
+            dialog.selectFile(request.initialName);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().first();
+    }
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    QFileInfo info(*chosen);
+    if (!request.defaultExtension.isEmpty() && info.suffix().isEmpty())
+        *chosen += '.' + request.defaultExtension;
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: Sorvane's main window under Xvfb, with the loopback port open
+# and a line received. Writes docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build --preset dev >/dev/null
+out=${1:-docs/screenshot.png}
+mkdir -p "$(dirname "$out")"
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+mkdir -p "$config/Local AppWizard-Generated Applications"
+cat > "$config/Local AppWizard-Generated Applications/Sorvane.conf" <<'CONF'
+[ComPort]
+Device=loop://
+[Data]
+SendData1=AT+GMR
+SendData2=0d 0a
+[Format]
+SendData2=1
+[Etc]
+RepeatNum=3
+Interval=100
+CR%2FLF=1
+CONF
+export XDG_CONFIG_HOME="$config"
+xvfb-run -a -s "-screen 0 800x700x24" bash -c '
+    ./build/dev/sorvane & pid=$!
+    sleep 2
+    ./build/dev/scripts/grab_screen "'"$out"'" 0 0 680 660
+    kill $pid; wait $pid 2>/dev/null || true
+'
+echo "wrote $out"
