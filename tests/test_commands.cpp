@@ -1,0 +1,197 @@
+// The view's start-up, shutdown and buttons as a user drives them, on a pty.
+#include "TempConfigHome.h"
+#include "ViewFixture.h"
+
+#include "app/SorvaneApp.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QtTest>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+const int kPortSettingIds[] = {IDC_COMBO_BAUDRATE, IDC_COMBO_DATABITS, IDC_COMBO_STOPBITS,
+                               IDC_COMBO_PARITY,   IDC_EDIT_DEVICE,    IDC_CHECK_RTS,
+                               IDC_CHECK_DTR,      IDC_BUTTON_OPEN};
+
+bool PortControlsShowOpen(CSorvaneView& view, bool open) {
+    for (int id : kPortSettingIds)
+        if (view.GetDlgItem(id)->isEnabled() == open)
+            return false;
+    return view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled() == open;
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_home = std::make_unique<TempConfigHome>();
+        m_app = std::make_unique<CSorvaneApp>();
+        m_app->InitProfileStore();
+    }
+    void cleanup() {
+        m_app.reset();
+        m_home.reset();
+    }
+
+    void openAndClose();
+    void failedOpenChangesNothing();
+    void closeComWhileALineRuns();
+    void sendWithInvalidInterval();
+    void clearEmptiesTheBox();
+    void shutdownDuringAFlood();
+    void shutdownDuringALongPause();
+    void deviceVanishesWhileOpen();
+    void secondStartUp();
+
+private:
+    std::unique_ptr<TempConfigHome> m_home;
+    std::unique_ptr<CSorvaneApp> m_app;
+};
+
+void TestCommands::openAndClose() {
+    StartedView fixture(false);
+    QVERIFY(PortControlsShowOpen(fixture.view, false));
+    QVERIFY(fixture.Open());
+    QVERIFY(PortControlsShowOpen(fixture.view, true));
+    QVERIFY(fixture.view.GetDlgItem(IDC_COMBO_RXFORMAT)->isEnabled());
+    QVERIFY(fixture.view.GetDlgItem(IDC_BUTTON_SEND1)->isEnabled());
+    fixture.view.OnCloseCom();
+    QCOMPARE(fixture.view.m_hComm.load(), nullptr);
+    QVERIFY(PortControlsShowOpen(fixture.view, false));
+    QCOMPARE(fixture.boxes.Count(), 0);
+}
+
+void TestCommands::failedOpenChangesNothing() {
+    StartedView fixture(false);
+    fixture.view.SetDlgItemText(IDC_EDIT_DEVICE, "/dev/sorvane-missing");
+    fixture.view.OnOpenCom();
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Can not Open Com Port!"));
+    QCOMPARE(fixture.boxes.Boxes().last().type, MB_OK);
+    QVERIFY(PortControlsShowOpen(fixture.view, false));
+    // A later change of a setting is saved.
+    QTest::keyClick(fixture.view.GetDlgItem(IDC_EDIT_DEVICE), Qt::Key_Backspace);
+    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value("ComPort/Device").toString(), QString("/dev/sorvane-missin"));
+}
+
+void TestCommands::closeComWhileALineRuns() {
+    StartedView fixture;
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND3, "r");
+    fixture.view.SetDlgItemText(IDC_EDIT_REPEAT, "5");
+    fixture.view.SetDlgItemText(IDC_EDIT_INTERVAL, "30");
+    fixture.view.OnSend3();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("r"));
+    fixture.view.OnCloseCom();
+    QCOMPARE(fixture.view.m_hComm.load(), nullptr);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_BUTTON_SEND3), QByteArray("Stop"));
+    QTRY_COMPARE(fixture.view.GetDlgItemText(IDC_BUTTON_SEND3), QByteArray("Send"));
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("5"));
+}
+
+void TestCommands::sendWithInvalidInterval() {
+    StartedView fixture;
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND1, "i");
+    fixture.view.SetDlgItemText(IDC_EDIT_REPEAT, "2");
+    fixture.view.SetDlgItemText(IDC_EDIT_INTERVAL, "0");
+    fixture.view.UpdateData(TRUE); // the previous values: 2 writes, no pause
+    fixture.view.SetDlgItemText(IDC_EDIT_REPEAT, "7");
+    fixture.view.SetDlgItemText(IDC_EDIT_INTERVAL, "abc");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Please enter an integer."));
+    QCOMPARE(fixture.PeerRead(2), QByteArray("ii"));
+    QTRY_COMPARE(fixture.view.GetDlgItemText(IDC_BUTTON_SEND1), QByteArray("Send"));
+    QCOMPARE(fixture.PeerRead(1, 200), QByteArray()); // 2 writes, not 7
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_EDIT_INTERVAL), QByteArray("0"));
+}
+
+void TestCommands::clearEmptiesTheBox() {
+    StartedView fixture;
+    QVERIFY(fixture.pty.Write("data"));
+    QTRY_COMPARE(fixture.ReceiveBox(), QByteArray("data"));
+    QTest::mouseClick(fixture.view.GetDlgItem(IDC_BUTTON_CLEAR), Qt::LeftButton);
+    QCOMPARE(fixture.ReceiveBox(), QByteArray());
+}
+
+void TestCommands::shutdownDuringAFlood() {
+    auto fixture = std::make_unique<StartedView>();
+    std::atomic<bool> flooding{true};
+    // About 1 MB/s into the port until the view is gone.
+    std::thread feeder([&] {
+        const QByteArray block(1024, 'f');
+        while (flooding) {
+            fixture->pty.Write(block);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    QTRY_VERIFY(fixture->ReceiveBox().size() >= 1000);
+    fixture->view.DestroyWindow(); // returns: both workers ended, port closed
+    QCOMPARE(fixture->view.m_hComm.load(), nullptr);
+    flooding = false;
+    feeder.join();
+    fixture.reset();
+}
+
+void TestCommands::shutdownDuringALongPause() {
+    StartedView fixture;
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND1, "w");
+    fixture.view.SetDlgItemText(IDC_EDIT_REPEAT, "3");
+    fixture.view.SetDlgItemText(IDC_EDIT_INTERVAL, "10000");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("w"));
+    QTest::qWait(50); // in the 10 s pause
+    QElapsedTimer timer;
+    timer.start();
+    fixture.view.DestroyWindow();
+    QVERIFY2(timer.elapsed() < 5000, "shutdown waited for the pause");
+}
+
+void TestCommands::deviceVanishesWhileOpen() {
+    StartedView fixture;
+    fixture.pty.CloseMaster();
+    fixture.pty.CloseSlave();
+    QTRY_COMPARE(fixture.view.m_hComm.load(), nullptr);
+    QVERIFY(PortControlsShowOpen(fixture.view, false));
+    QCOMPARE(fixture.boxes.Count(), 1);
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Com Port Disconnected!"));
+    // No busy loop afterwards.
+    const double before = ProcessCpuSeconds();
+    QTest::qWait(1000);
+    QVERIFY(ProcessCpuSeconds() - before < 0.2);
+    QCOMPARE(fixture.boxes.Count(), 1);
+}
+
+void TestCommands::secondStartUp() {
+    StartedView fixture;
+    const HANDLE request = fixture.view.m_hSendRequestEvent;
+    const std::size_t handles = platform::OpenHandleCount();
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND2, "kept");
+    fixture.view.SaveSettings();
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND2, "changed");
+    fixture.view.OnInitialUpdate();
+    QCOMPARE(fixture.view.m_cbBaudrate.GetCount(), 8);
+    QCOMPARE(fixture.view.m_cbRxFormat.GetCount(), 2);
+    QCOMPARE(fixture.view.m_hSendRequestEvent, request);
+    QCOMPARE(platform::OpenHandleCount(), handles);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_EDIT_SEND2), QByteArray("kept"));
+    QVERIFY(PortControlsShowOpen(fixture.view, true));
+    // The workers still serve the port.
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND1, "z");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("z"));
+}
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"

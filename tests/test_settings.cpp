@@ -1,0 +1,205 @@
+// The settings store: the real file under a temporary XDG_CONFIG_HOME, read back after saves.
+#include "TempConfigHome.h"
+#include "ViewFixture.h"
+
+#include "app/SorvaneApp.h"
+#include "platform/ui/profile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+// The store file as another program would read it.
+QVariant Stored(const TempConfigHome& home, const QString& key) {
+    QSettings file(home.SettingsFile(), QSettings::IniFormat);
+    return file.value(key);
+}
+
+void WriteStoreFile(const TempConfigHome& home, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(home.SettingsFile()).absolutePath());
+    QFile file(home.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_home = std::make_unique<TempConfigHome>();
+        m_app = std::make_unique<CSorvaneApp>();
+        m_app->InitProfileStore();
+    }
+    void cleanup() {
+        m_app.reset();
+        m_home.reset();
+    }
+
+    void profileCalls();
+    void firstRun();
+    void typingADeviceSavesEachChange();
+    void hexLineComesBack();
+    void indexOutsideAListSavesAsMinusOne();
+    void unreadableStores_data();
+    void unreadableStores();
+    void storeThatCannotBeWritten();
+
+private:
+    std::unique_ptr<TempConfigHome> m_home;
+    std::unique_ptr<CSorvaneApp> m_app;
+};
+
+void TestSettings::profileCalls() {
+    QVERIFY(WriteProfileInt("Etc", "CR/LF", 1));
+    QCOMPARE(GetProfileInt("Etc", "CR/LF", 0), 1);
+    QByteArray everyByte;
+    for (int i = 1; i < 256; ++i)
+        everyByte.append(char(i));
+    QVERIFY(WriteProfileString("Data", "SendData1", everyByte));
+    QCOMPARE(GetProfileString("Data", "SendData1"), everyByte);
+    QCOMPARE(GetProfileInt("Etc", "Missing", 42), 42);
+    QCOMPARE(GetProfileString("Etc", "Missing", "dflt"), QByteArray("dflt"));
+    QVERIFY(QFile::exists(m_home->SettingsFile()));
+}
+
+void TestSettings::firstRun() {
+    QVERIFY(!QFile::exists(m_home->SettingsFile()));
+    {
+        StartedView fixture(false);
+        CSorvaneView& view = fixture.view;
+        QCOMPARE(view.m_cbBaudrate.GetWindowText(), QByteArray("9600"));
+        QCOMPARE(view.m_cbDataBits.GetWindowText(), QByteArray("8"));
+        QCOMPARE(view.m_cbStopBits.GetWindowText(), QByteArray("1"));
+        QCOMPARE(view.m_cbParity.GetWindowText(), QByteArray("None"));
+        QCOMPARE(view.m_cbRxFormat.GetCurSel(), 0);
+        QCOMPARE(view.GetDlgItemText(IDC_EDIT_DEVICE), QByteArray("COM1"));
+        QCOMPARE(view.GetDlgItemText(IDC_EDIT_REPEAT), QByteArray("1"));
+        QCOMPARE(view.GetDlgItemText(IDC_EDIT_INTERVAL), QByteArray("0"));
+        for (int id : {IDC_CHECK_RTS, IDC_CHECK_DTR, IDC_CHECK_CRLF})
+            QVERIFY(!static_cast<QCheckBox*>(view.GetDlgItem(id))->isChecked());
+        for (int line = 1; line <= kSendLines; ++line) {
+            QCOMPARE(view.GetDlgItemText(SendEditId(line)), QByteArray());
+            QCOMPARE(view.GetDlgItemText(FormatButtonId(line)), QByteArray("ASCII"));
+        }
+        QCOMPARE(static_cast<QProgressBar*>(view.GetDlgItem(IDC_PROGRESS_SEND))->value(), 0);
+        QCOMPARE(static_cast<QProgressBar*>(view.GetDlgItem(IDC_PROGRESS_RECEIVE))->value(), 0);
+        QVERIFY(!view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
+        QVERIFY(view.GetDlgItem(IDC_BUTTON_OPEN)->isEnabled());
+    } // the run ends: the destroy handling saves
+    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList({"ComPort", "Data", "Etc", "Format"}));
+    QCOMPARE(file.value("ComPort/Device").toString(), QString("COM1"));
+    QCOMPARE(file.value("ComPort/Baudrate").toInt(), 2);
+    QCOMPARE(file.value("Etc/RepeatNum").toInt(), 1);
+}
+
+void TestSettings::typingADeviceSavesEachChange() {
+    StartedView fixture(false);
+    auto* device = static_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_DEVICE));
+    device->clear();
+    QCOMPARE(Stored(*m_home, "ComPort/Device").toString(), QString());
+    QStringList seen;
+    for (char key : QByteArray("COM7")) {
+        QTest::keyClick(device, key);
+        seen << Stored(*m_home, "ComPort/Device").toString();
+    }
+    QCOMPARE(seen, QStringList({"C", "CO", "COM", "COM7"}));
+}
+
+void TestSettings::hexLineComesBack() {
+    {
+        StartedView fixture(false);
+        fixture.view.SetDlgItemText(IDC_EDIT_SEND3, "0d 0a");
+        fixture.view.OnFormat3();
+        fixture.view.OnSettingChanged();
+        QCOMPARE(Stored(*m_home, "Format/SendData3").toInt(), 1);
+        QCOMPARE(Stored(*m_home, "Format/SendData2").toInt(), 0);
+        QCOMPARE(Stored(*m_home, "Data/SendData3").toString(), QString("0d 0a"));
+    }
+    StartedView again(false);
+    QCOMPARE(again.view.GetDlgItemText(IDC_BUTTON_FORMAT3), QByteArray("HEX"));
+    QCOMPARE(again.view.GetDlgItemText(IDC_EDIT_SEND3), QByteArray("0d 0a"));
+}
+
+void TestSettings::indexOutsideAListSavesAsMinusOne() {
+    WriteProfileInt("ComPort", "Parity", 9);
+    StartedView fixture(false);
+    QCOMPARE(fixture.view.m_cbParity.GetCurSel(), CB_ERR);
+    QCOMPARE(fixture.view.m_cbParity.GetWindowText(), QByteArray());
+    fixture.view.OnSettingChanged();
+    QCOMPARE(Stored(*m_home, "ComPort/Parity").toInt(), -1);
+}
+
+void TestSettings::unreadableStores_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not INI") << QByteArray("this is not a settings file\n{ ] =\n");
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\x13\x37[\x01=\x02\n\xfe", 10);
+    QTest::newRow("letters for numbers")
+        << QByteArray("[ComPort]\nBaudrate=abc\n[Etc]\nRepeatNum=abc\nInterval=1x\n");
+    QTest::newRow("beyond 32 bits")
+        << QByteArray("[ComPort]\nBaudrate=99999999999\n[Etc]\nRepeatNum=99999999999\n");
+}
+
+void TestSettings::unreadableStores() {
+    QFETCH(QByteArray, content);
+    WriteStoreFile(*m_home, content);
+    StartedView fixture(false);
+    QCOMPARE(fixture.view.m_cbBaudrate.GetCurSel(), 2);
+    QCOMPARE(fixture.view.m_nRepeatNum.load(), 1);
+    QCOMPARE(fixture.view.m_nInterval.load(), 0);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_EDIT_DEVICE).isEmpty(), false);
+    // The program works, and the next save writes a clean file.
+    QVERIFY(fixture.Open());
+    fixture.view.OnCloseCom();
+    fixture.view.OnSettingChanged();
+    QCOMPARE(Stored(*m_home, "ComPort/Baudrate").toInt(), 2);
+    QCOMPARE(Stored(*m_home, "Etc/RepeatNum").toInt(), 1);
+    QCOMPARE(GetProfileInt("Etc", "Interval", -7), 0);
+}
+
+void TestSettings::storeThatCannotBeWritten() {
+    // The store's folder is a plain file: no one, root included, can create the store there.
+    const QString folder = QFileInfo(m_home->SettingsFile()).absolutePath();
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("in the way");
+    blocker.close();
+    QVERIFY(!WriteProfileInt("Etc", "Interval", 5));
+    StartedView fixture;
+    QVERIFY(fixture.view.m_hComm.load() != nullptr); // the rest works
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND1, "x");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("x"));
+    fixture.view.OnCloseCom();
+    fixture.view.OnSettingChanged();
+    QCOMPARE(QFileInfo(folder).isFile(), true);
+    QCOMPARE(QDir(m_home->Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+
+    if (::geteuid() == 0)
+        return; // root writes a read-only file regardless
+    QFile::remove(folder);
+    QVERIFY(WriteProfileInt("Etc", "Interval", 5));
+    QFile::setPermissions(m_home->SettingsFile(), QFileDevice::ReadOwner);
+    const QByteArray before = [&] {
+        QFile f(m_home->SettingsFile());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QVERIFY(!WriteProfileInt("Etc", "Interval", 6));
+    QFile f(m_home->SettingsFile());
+    f.open(QIODevice::ReadOnly);
+    QCOMPARE(f.readAll(), before); // never half-written
+}
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
