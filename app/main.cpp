@@ -1,11 +1,45 @@
 #include "app/CommandLine.h"
+#include "app/MainFrame.h"
 #include "app/SorvaneApp.h"
 #include "platform/ui/profile.h"
 #include "res/version.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t ignored = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the main window as Exit does, so the settings are saved and the port
+// is closed before the program ends (a desktop session ends programs this way).
+void CloseOnTerminationSignals(QMainWindow* window) {
+    if (::pipe(g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte;
+        [[maybe_unused]] ssize_t ignored = ::read(g_signalPipe[0], &byte, 1);
+        window->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -36,5 +70,6 @@ int main(int argc, char** argv) {
     // Qt takes its own options (-platform, ...) out of the arguments it was given.
     if (!app.InitInstance(ParseCommandLine(qapp.arguments().mid(1))))
         return app.ExitCode();
+    CloseOnTerminationSignals(app.MainFrame());
     return qapp.exec();
 }

@@ -38,7 +38,8 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     QFileInfo info(*chosen);
-    if (!request.defaultExtension.isEmpty() && info.suffix().isEmpty())
+    // A name typed without an extension gets the default one; an existing file is taken as named.
+    if (!request.defaultExtension.isEmpty() && info.suffix().isEmpty() && !info.exists())
         *chosen += '.' + request.defaultExtension;
     return QFileInfo(*chosen).absoluteFilePath();
 }

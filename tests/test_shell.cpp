@@ -1,0 +1,536 @@
+// The whole program: main window, menu, accelerators, status bar, about box, document commands,
+// command line, capture to file, and a user's session from start to exit and back.
+#include "FileDialogAnswers.h"
+#include "MessageBoxRecorder.h"
+#include "PtyPair.h"
+#include "TempConfigHome.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/SorvaneApp.h"
+#include "platform/ui/port_completion.h"
+#include "platform/ui/profile.h"
+#include "res/resource.h"
+#include "terminal/SorvaneView.h"
+
+#include <QClipboard>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+namespace {
+
+struct RunningApp {
+    MessageBoxRecorder boxes;
+    FileDialogAnswers dialogs;
+    CSorvaneApp app;
+
+    explicit RunningApp(const CommandLineInfo& commandLine = {}) {
+        started = app.InitInstance(commandLine);
+    }
+    ~RunningApp() {
+        if (started && Frame()->isVisible())
+            Frame()->close();
+    }
+    CMainFrame* Frame() { return app.MainFrame(); }
+    CSorvaneView* View() { return app.View(); }
+    bool Checked(UINT id) {
+        Frame()->UpdateCommandUI();
+        return Frame()->CommandAction(id)->isChecked();
+    }
+    bool started = false;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Feeds bytes through the pty and waits until the view has shown them.
+bool Receive(RunningApp& running, PtyPair& pty, const QByteArray& bytes) {
+    const qsizetype before = running.View()->m_editReceive.GetWindowText().size();
+    if (!pty.Write(bytes))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (running.View()->m_editReceive.GetWindowText().size() >= before + bytes.size())
+            return true;
+    }
+    return false;
+}
+
+QString Binary() { return QStringLiteral(SORVANE_BINARY); }
+
+QProcessEnvironment ProgramEnvironment(const TempConfigHome& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", home.Path());
+    return environment;
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_home = std::make_unique<TempConfigHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void mainWindow();
+    void menuInOrder();
+    void statusBarPrompts();
+    void acceleratorsReachTheirCommands();
+    void aboutBox();
+    void commandLineParsing_data();
+    void commandLineParsing();
+    void commandLineOfTheBinary();
+    void binaryStartsAndEndsCleanly();
+    void unregisterRemovesTheSettings();
+    void deviceCompletion();
+
+    void newOpenSave();
+    void openMissingFileOnTheCommandLine();
+
+    void captureToAFile();
+    void captureStartWhileOnAndStopWhileOff();
+    void captureReplacesAnExistingFileOrCancels();
+    void captureFileThatCannotBeCreated();
+    void captureWriteThatFails();
+
+    void editCommands();
+    void endToEnd();
+
+private:
+    std::unique_ptr<TempConfigHome> m_home;
+};
+
+void TestShell::mainWindow() {
+    RunningApp running;
+    QVERIFY(running.started);
+    CMainFrame* frame = running.Frame();
+    QCOMPARE(frame->windowTitle(), QString("Sorvane - Test Program for Serial Port"));
+    QCOMPARE(frame->size(), QSize(680, 660));
+    QCOMPARE(frame->minimumSize(), frame->maximumSize());
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(frame->centralWidget(), running.View());
+    QVERIFY(!frame->statusBar()->isSizeGripEnabled());
+}
+
+void TestShell::menuInOrder() {
+    RunningApp running;
+    QStringList seen;
+    for (QAction* popup : running.Frame()->menuBar()->actions()) {
+        seen << popup->text();
+        for (QAction* item : popup->menu()->actions())
+            seen << (item->isSeparator() ? QString("-")
+                                         : item->text() + "=" + item->data().toString());
+    }
+    const QStringList expected{"&File", "-", "E&xit=57665",
+                               "&Edit", "&Undo\tCtrl+Z=57643", "-", "Cu&t\tCtrl+X=57635",
+                               "&Copy\tCtrl+C=57634", "&Paste\tCtrl+V=57637",
+                               "&View", "&Status Bar=59393",
+                               "&Capture", "&Start=32771", "S&top=32772",
+                               "&Help", "&About Sorvane...=57664"};
+    QCOMPARE(seen, expected);
+    // Updates: Status Bar checked; Capture Stop enabled and never checked; Start unchecked.
+    QVERIFY(running.Checked(ID_VIEW_STATUS_BAR));
+    QVERIFY(!running.Checked(ID_CAPTURE_START));
+    QVERIFY(running.Frame()->CommandAction(ID_CAPTURE_STOP)->isEnabled());
+    running.Frame()->OnCommand(ID_VIEW_STATUS_BAR);
+    QVERIFY(!running.Frame()->statusBar()->isVisibleTo(running.Frame()));
+    QVERIFY(!running.Checked(ID_VIEW_STATUS_BAR));
+}
+
+void TestShell::statusBarPrompts() {
+    RunningApp running;
+    QStatusBar* bar = running.Frame()->statusBar();
+    QCOMPARE(bar->currentMessage(), QString("Ready"));
+    // A highlighted item shows its prompt, the part of its string before "\n".
+    QAction* about = running.Frame()->CommandAction(ID_APP_ABOUT);
+    QCOMPARE(about->statusTip(), QString("Display program information, version number and copyright"));
+    about->showStatusText(running.Frame());
+    QCOMPARE(bar->currentMessage(), about->statusTip());
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(running.Frame(), &leave);
+    QCOMPARE(bar->currentMessage(), QString("Ready"));
+    // The lock-key panes stay blank where the display does not tell them.
+    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+        QCOMPARE(bar->findChild<QLabel*>(QString("indicator%1").arg(id))->text(), QString());
+}
+
+void TestShell::acceleratorsReachTheirCommands() {
+    RunningApp running;
+    running.Frame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(running.Frame()));
+    // Ctrl+N runs the view's start-up again: an unsaved edit goes back to the stored line.
+    running.View()->SetDlgItemText(IDC_EDIT_SEND4, "unsaved");
+    running.View()->GetDlgItem(IDC_BUTTON_CLEAR)->setFocus();
+    QTest::keyClick(running.Frame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(running.View()->GetDlgItemText(IDC_EDIT_SEND4), QByteArray());
+    // Ctrl+O asks for a file; cancelled here.
+    running.dialogs.Cancel();
+    QTest::keyClick(running.Frame(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(running.dialogs.Requests().size(), 1);
+    QCOMPARE(running.dialogs.Requests().last().title, QString("Open"));
+    QCOMPARE(running.dialogs.Requests().last().filters, QStringList("All Files (*.*)"));
+    QVERIFY(running.dialogs.Requests().last().mustExist);
+    // F6, Shift+F6, Enter and Esc do nothing.
+    QTest::keyClick(running.Frame(), Qt::Key_F6);
+    QTest::keyClick(running.Frame(), Qt::Key_F6, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(running.Frame()->isVisible());
+    QCOMPARE(running.boxes.Count(), 0);
+}
+
+void TestShell::aboutBox() {
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), QString("About Sorvane"));
+    QStringList texts;
+    for (QLabel* label : about.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    QVERIFY(texts.contains("Sorvane Version 1.0"));
+    auto* ok = about.findChild<QPushButton*>();
+    QCOMPARE(ok->text(), QString("OK"));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!about.findChild<QLabel*>("icon")->pixmap().isNull());
+}
+
+void TestShell::commandLineParsing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nothing") << QStringList() << int(CommandLineInfo::FileNew) << "";
+    QTest::newRow("a file") << QStringList{"notes.dat"} << int(CommandLineInfo::FileOpen)
+                            << "notes.dat";
+    QTest::newRow("print flag and a file") << QStringList{"/p", "a.dat"}
+                                           << int(CommandLineInfo::FileOpen) << "a.dat";
+    QTest::newRow("dde") << QStringList{"/dde"} << int(CommandLineInfo::FileNew) << "";
+    QTest::newRow("automation") << QStringList{"/Automation", "-Embedding"}
+                                << int(CommandLineInfo::FileNew) << "";
+    QTest::newRow("unknown flag") << QStringList{"--bogus"} << int(CommandLineInfo::FileNew) << "";
+    QTest::newRow("/Unregister") << QStringList{"/Unregister"} << int(CommandLineInfo::Unregister)
+                                 << "";
+    QTest::newRow("--unregister") << QStringList{"--unregister"}
+                                  << int(CommandLineInfo::Unregister) << "";
+    QTest::newRow("--version") << QStringList{"x.dat", "--version"}
+                               << int(CommandLineInfo::Version) << "";
+    QTest::newRow("--help") << QStringList{"--help"} << int(CommandLineInfo::Help) << "";
+}
+
+void TestShell::commandLineParsing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, file);
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    QCOMPARE(int(info.action), action);
+    QCOMPARE(info.fileName, file);
+}
+
+void TestShell::commandLineOfTheBinary() {
+    QProcess version;
+    version.start(Binary(), {"--version"});
+    QVERIFY(version.waitForFinished(10000));
+    QCOMPARE(version.exitCode(), 0);
+    QCOMPARE(version.readAllStandardOutput(), QByteArray("Sorvane 1.0.0.1\n"));
+    QProcess help;
+    help.start(Binary(), {"--help"});
+    QVERIFY(help.waitForFinished(10000));
+    QCOMPARE(help.exitCode(), 0);
+    const QByteArray text = help.readAllStandardOutput();
+    QVERIFY(text.contains("Usage: sorvane"));
+    QVERIFY(text.contains("--unregister"));
+}
+
+void TestShell::binaryStartsAndEndsCleanly() {
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(*m_home));
+    program.start(Binary(), {"--bogus-flag", "/dde"});
+    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(!program.waitForFinished(1500)); // running, unknown flags ignored
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // Its shutdown saved the form.
+    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value("ComPort/Device").toString(), QString("COM1"));
+}
+
+void TestShell::unregisterRemovesTheSettings() {
+    {
+        CSorvaneApp app;
+        app.InitProfileStore();
+        WriteProfileString("ComPort", "Device", "ttyUSB9");
+    }
+    QVERIFY(QFile::exists(m_home->SettingsFile()));
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(*m_home));
+    program.start(Binary(), {"/Unregister"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFile::exists(m_home->SettingsFile()));
+}
+
+void TestShell::deviceCompletion() {
+    PtyPair pty;
+    auto previous = platform::ui::SetPortLister([&] {
+        return QList<platform::ui::PortChoice>{{QString::fromLatin1(pty.SlaveName()), "test pty"}};
+    });
+    RunningApp running;
+    auto* device = qobject_cast<QLineEdit*>(running.View()->GetDlgItem(IDC_EDIT_DEVICE));
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(device, &focus);
+    QAbstractItemModel* model = device->completer()->model();
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex row = model->index(0, 0);
+    QCOMPARE(model->data(row, device->completer()->completionRole()).toString(),
+             QString::fromLatin1(pty.SlaveName()));
+    QVERIFY(model->data(row).toString().contains("test pty"));
+    platform::ui::SetPortLister(std::move(previous));
+}
+
+void TestShell::newOpenSave() {
+    QTemporaryDir dir;
+    const QString opened = dir.filePath("notes.dat");
+    QFile(opened).open(QIODevice::WriteOnly);
+    {
+        RunningApp running;
+        running.dialogs.Answer(opened);
+        running.Frame()->OnCommand(ID_FILE_OPEN);
+        QCOMPARE(running.Frame()->windowTitle(), QString("notes.dat - Test Program for Serial Port"));
+
+        running.Frame()->OnCommand(ID_FILE_NEW);
+        QCOMPARE(running.Frame()->windowTitle(), QString("Sorvane - Test Program for Serial Port"));
+
+        const QString saved = dir.filePath("session.sor");
+        running.dialogs.Answer(saved);
+        running.Frame()->OnCommand(ID_FILE_SAVE);
+        const auto& request = running.dialogs.Requests().last();
+        QVERIFY(request.save);
+        QCOMPARE(request.initialName, QString("Sorvane"));
+        QVERIFY(request.overwritePrompt);
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(QFileInfo(saved).size(), 0);
+        QCOMPARE(running.Frame()->windowTitle(), QString("session.sor - Test Program for Serial Port"));
+        running.Frame()->close();
+    }
+    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value("Recent File List/File1").toString(), dir.filePath("session.sor"));
+    QCOMPARE(file.value("Recent File List/File2").toString(), opened);
+    QVERIFY(!file.contains("Recent File List/File3"));
+    QCOMPARE(file.value("Settings/PreviewPages").toInt(), 0);
+}
+
+void TestShell::openMissingFileOnTheCommandLine() {
+    CommandLineInfo commandLine{CommandLineInfo::FileOpen, "/nonexistent/sorvane/file.dat"};
+    RunningApp running(commandLine);
+    QVERIFY(!running.started);
+    QCOMPARE(running.app.ExitCode(), 1);
+    QCOMPARE(running.boxes.LastText(), QByteArray("/nonexistent/sorvane/file.dat was not found."));
+}
+
+void TestShell::captureToAFile() {
+    QTemporaryDir dir;
+    PtyPair pty;
+    RunningApp running;
+    CSorvaneView* view = running.View();
+    view->SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+    view->OnOpenCom();
+    running.dialogs.Answer(dir.filePath("log"));
+    running.Frame()->CommandAction(ID_CAPTURE_START)->trigger();
+    const auto& request = running.dialogs.Requests().last();
+    QCOMPARE(request.defaultExtension, QString("txt"));
+    QCOMPARE(request.initialName, QString("capture"));
+    QCOMPARE(request.filters, QStringList({"txt FILE (*.txt)", "ALL FILE (*.*)"}));
+    QVERIFY(request.overwritePrompt);
+    const QString path = dir.filePath("log.txt");
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QVERIFY(running.Checked(ID_CAPTURE_START));
+    QVERIFY(Receive(running, pty, "OK"));
+    QCOMPARE(FileBytes(path), QByteArray("OK"));
+    running.Frame()->CommandAction(ID_CAPTURE_STOP)->trigger();
+    QCOMPARE(view->m_bCapture, 0);
+    QVERIFY(!running.Checked(ID_CAPTURE_START));
+    QVERIFY(Receive(running, pty, "later"));
+    QCOMPARE(FileBytes(path), QByteArray("OK"));
+}
+
+void TestShell::captureStartWhileOnAndStopWhileOff() {
+    QTemporaryDir dir;
+    RunningApp running;
+    running.Frame()->OnCommand(ID_CAPTURE_STOP); // off: nothing happens
+    QCOMPARE(running.View()->m_bCapture, 0);
+    running.dialogs.Answer(dir.filePath("a.txt"));
+    running.Frame()->OnCommand(ID_CAPTURE_START);
+    QCOMPARE(running.dialogs.Requests().size(), 1);
+    running.Frame()->OnCommand(ID_CAPTURE_START); // on: no dialog
+    QCOMPARE(running.dialogs.Requests().size(), 1);
+    QCOMPARE(running.View()->m_strCapturePath, dir.filePath("a.txt").toLocal8Bit());
+}
+
+void TestShell::captureReplacesAnExistingFileOrCancels() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.txt");
+    {
+        QFile old(path);
+        old.open(QIODevice::WriteOnly);
+        old.write("old content");
+    }
+    RunningApp running;
+    running.dialogs.Cancel();
+    running.Frame()->OnCommand(ID_CAPTURE_START);
+    QCOMPARE(running.View()->m_bCapture, 0);
+    QVERIFY(running.View()->m_strCapturePath.isEmpty());
+    running.dialogs.Answer(path);
+    running.Frame()->OnCommand(ID_CAPTURE_START);
+    QCOMPARE(running.View()->m_bCapture, 1);
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestShell::captureFileThatCannotBeCreated() {
+    QTemporaryDir dir;
+    RunningApp running;
+    const QString path = dir.filePath("missing-folder/x.txt");
+    running.dialogs.Answer(path);
+    running.Frame()->OnCommand(ID_CAPTURE_START);
+    QCOMPARE(running.View()->m_bCapture, 0);
+    QVERIFY(running.View()->m_strCapturePath.isEmpty());
+    QVERIFY(!running.Checked(ID_CAPTURE_START));
+    QCOMPARE(running.boxes.LastText(), (path + " was not found.").toLocal8Bit());
+    QCOMPARE(running.boxes.Boxes().last().type, MB_ICONSTOP | MB_OK);
+    QCOMPARE(running.boxes.Boxes().last().caption, QByteArray("Sorvane"));
+}
+
+void TestShell::captureWriteThatFails() {
+    PtyPair pty;
+    RunningApp running;
+    CSorvaneView* view = running.View();
+    view->SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+    view->OnOpenCom();
+    running.dialogs.Answer("/dev/full");
+    running.Frame()->OnCommand(ID_CAPTURE_START);
+    QCOMPARE(view->m_bCapture, 1);
+    QVERIFY(Receive(running, pty, "OK"));
+    QCOMPARE(view->m_editReceive.GetWindowText(), QByteArray("OK")); // still shown
+    QCOMPARE(running.boxes.Count(), 1);
+    QCOMPARE(running.boxes.LastText(), QByteArray("Disk full while accessing /dev/full."));
+    QCOMPARE(view->m_bCapture, 0);
+    QVERIFY(!running.Checked(ID_CAPTURE_START));
+    QVERIFY(Receive(running, pty, "more"));
+    QCOMPARE(running.boxes.Count(), 1); // once
+}
+
+void TestShell::editCommands() {
+    RunningApp running;
+    running.Frame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(running.Frame()));
+    auto* line = qobject_cast<QLineEdit*>(running.View()->GetDlgItem(IDC_EDIT_SEND1));
+    line->setFocus();
+    QTest::keyClicks(line, "hello");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    // By menu.
+    line->selectAll();
+    running.Frame()->UpdateCommandUI();
+    QVERIFY(running.Frame()->CommandAction(ID_EDIT_COPY)->isEnabled());
+    running.Frame()->CommandAction(ID_EDIT_COPY)->trigger();
+    QCOMPARE(clipboard->text(), QString("hello"));
+    running.Frame()->CommandAction(ID_EDIT_CUT)->trigger();
+    QCOMPARE(line->text(), QString());
+    running.Frame()->UpdateCommandUI();
+    QVERIFY(!running.Frame()->CommandAction(ID_EDIT_COPY)->isEnabled()); // nothing selected
+    running.Frame()->CommandAction(ID_EDIT_PASTE)->trigger();
+    running.Frame()->CommandAction(ID_EDIT_PASTE)->trigger();
+    QCOMPARE(line->text(), QString("hellohello"));
+    running.Frame()->CommandAction(ID_EDIT_UNDO)->trigger();
+    QCOMPARE(line->text(), QString("hello"));
+
+    // By accelerator.
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    clipboard->setText("41 42");
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text(), QString("41 42"));
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(line->text(), QString("hello"));
+    line->end(false);
+    QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(line->text(), QString("hello41 42"));
+    QTest::keyClick(line, Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(line->text(), QString("hello"));
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(line->text(), QString());
+    QCOMPARE(clipboard->text(), QString("hello"));
+}
+
+void TestShell::endToEnd() {
+    QTemporaryDir dir;
+    PtyPair pty;
+    const QString capture = dir.filePath("session.txt");
+    {
+        RunningApp running;
+        CMainFrame* frame = running.Frame();
+        CSorvaneView* view = running.View();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        auto* device = qobject_cast<QLineEdit*>(view->GetDlgItem(IDC_EDIT_DEVICE));
+        device->selectAll();
+        QTest::keyClicks(device, QString::fromLatin1(pty.SlaveName()));
+        QTest::mouseClick(view->GetDlgItem(IDC_BUTTON_OPEN), Qt::LeftButton);
+        QVERIFY(view->m_hComm.load() != nullptr);
+
+        running.dialogs.Answer(capture);
+        frame->CommandAction(ID_CAPTURE_START)->trigger();
+        QVERIFY(Receive(running, pty, "hello\r\n"));
+        QCOMPARE(view->m_editReceive.GetWindowText(), QByteArray("hello\r\n"));
+
+        auto* line2 = qobject_cast<QLineEdit*>(view->GetDlgItem(IDC_EDIT_SEND2));
+        QTest::keyClicks(line2, "41 42");
+        QTest::mouseClick(view->GetDlgItem(IDC_BUTTON_FORMAT2), Qt::LeftButton);
+        auto* repeat = qobject_cast<QLineEdit*>(view->GetDlgItem(IDC_EDIT_REPEAT));
+        repeat->selectAll();
+        QTest::keyClicks(repeat, "3");
+        QTest::mouseClick(view->GetDlgItem(IDC_BUTTON_SEND2), Qt::LeftButton);
+        QCOMPARE(line2->text(), QString("41 42 "));
+        QByteArray got;
+        QElapsedTimer timer;
+        timer.start();
+        while (got.size() < 6 && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            got += pty.Read(6 - int(got.size()), 5);
+        }
+        QCOMPARE(got, QByteArray("ABABAB"));
+        QTRY_COMPARE(view->GetDlgItemText(IDC_BUTTON_SEND2), QByteArray("Send"));
+
+        QTest::mouseClick(view->GetDlgItem(IDC_BUTTON_CLOSE), Qt::LeftButton);
+        QCOMPARE(view->m_hComm.load(), nullptr);
+        frame->CommandAction(ID_APP_EXIT)->trigger();
+        QVERIFY(!frame->isVisible());
+        QCOMPARE(running.boxes.Count(), 0);
+    }
+    QCOMPARE(FileBytes(capture), QByteArray("hello\r\n"));
+    RunningApp again;
+    CSorvaneView* view = again.View();
+    QCOMPARE(view->GetDlgItemText(IDC_EDIT_DEVICE), pty.SlaveName());
+    QCOMPARE(view->GetDlgItemText(IDC_EDIT_SEND2), QByteArray("41 42 "));
+    QCOMPARE(view->GetDlgItemText(IDC_BUTTON_FORMAT2), QByteArray("HEX"));
+    QCOMPARE(view->GetDlgItemText(IDC_EDIT_REPEAT), QByteArray("3"));
+}
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
