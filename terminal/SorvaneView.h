@@ -29,6 +29,7 @@ public:
     static constexpr int kReceiveChunkBytes = 512;
     static constexpr int kReceiveBoxLimit = 1000;
     static constexpr int kReceiveTrimMinimum = 50;
+    static constexpr int kHandlingsPerBurst = 64;
 
     explicit CSorvaneView(QWidget* parent = nullptr);
     ~CSorvaneView() override;
@@ -134,6 +135,7 @@ protected:
 
 private:
     void ReceiveWatchLoop();
+    void ReceiveBurst(HANDLE comm);
     void SendWorkLoop();
     void OnDeviceLost(HANDLE comm);
     void OnFormat(int line);

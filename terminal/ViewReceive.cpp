@@ -44,7 +44,7 @@ void CSorvaneView::ReceiveWatchLoop() {
         DWORD events = 0;
         if (WaitCommEvent(comm, &events, nullptr)) {
             // Transmit-empty and the return caused by a close are otherwise ignored.
-            if ((events & EV_RXCHAR) && !SendMessage(WM_RECEIVE_DATA, 0, 0))
+            if ((events & EV_RXCHAR) && !UiThread().Invoke([this, comm] { ReceiveBurst(comm); }))
                 return; // shutting down
             continue;
         }
@@ -62,6 +62,20 @@ void CSorvaneView::ReceiveWatchLoop() {
             return;
         if (m_hComm == comm)
             WaitForSingleObject(m_hReceiveWakeEvent, INFINITE); // a handle that cannot wait
+    }
+}
+
+void CSorvaneView::ReceiveBurst(HANDLE comm) {
+    // One WM_RECEIVE_DATA per arrival, each handling at most 512 bytes. While bytes keep
+    // waiting, the next messages are sent from here, on the user interface thread, so a flood
+    // wakes that thread once per burst rather than once per chunk; a burst is bounded so the
+    // event loop (painting, input) still runs between bursts.
+    for (int handling = 0; handling < kHandlingsPerBurst; ++handling) {
+        SendMessage(WM_RECEIVE_DATA, 0, 0);
+        COMSTAT stat{};
+        DWORD errors = 0;
+        if (m_hComm != comm || !ClearCommError(comm, &errors, &stat) || stat.cbInQue == 0)
+            return;
     }
 }
 
@@ -93,10 +107,13 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
         if (!m_strCapturePath.isEmpty())
             captureFailed = !WriteCapture(reinterpret_cast<const char*>(chunk), int(count),
                                           captureError);
-        text.reserve(text.size() + qsizetype(count));
+        const qsizetype start = text.size();
+        text.resize(start + qsizetype(count));
+        char* out = text.data() + start;
         for (DWORD i = 0; i < count; ++i)
             if (chunk[i] != 0)
-                text.append(char(chunk[i]));
+                *out++ = char(chunk[i]);
+        text.truncate(out - text.constData());
     } else {
         const qsizetype start = text.size();
         AppendHex(text, chunk, count);

@@ -165,9 +165,16 @@ void SerialDevice::IoLoop() {
             if (m_closed)
                 return;
             lost = m_lostError != ERROR_SUCCESS;
-            wantInput = !lost && !m_inputEnded && m_input.Free() > 0;
+            const auto now = std::chrono::steady_clock::now();
+            const bool resting = now < m_inputRestUntil;
+            wantInput = !lost && !m_inputEnded && m_input.Free() > 0 && !resting;
             wantOutput = !lost && !m_output.Empty();
             timeout = lost ? -1 : PollTimeoutMs(wantOutput, m_txWatch);
+            if (resting && !lost) {
+                const int rest = int(std::chrono::ceil<std::chrono::milliseconds>(
+                                         m_inputRestUntil - now).count());
+                timeout = timeout < 0 ? rest : std::min(timeout, rest);
+            }
         }
         // A lost device is not polled any more (its hang-up would be reported for ever); only a
         // wake-up, such as a close, matters then. poll() skips a negative descriptor.
@@ -211,6 +218,14 @@ void SerialDevice::ReadFromDevice(char* chunk, short events) {
         std::lock_guard guard(m_lock);
         m_input.Push(chunk, static_cast<std::size_t>(got));
         m_changed.notify_all();
+        // A slow line (a few bytes each millisecond) would wake this thread, the watcher and
+        // the user interface for every few bytes. After two small reads in a row the kernel
+        // collects the next bytes for a moment instead; it holds far more than arrives
+        // meanwhile even at megabaud rates, and a fast line, whose reads are large, reads on.
+        const bool small = got < kSmallReadBytes;
+        if (small && m_lastReadSmall)
+            m_inputRestUntil = std::chrono::steady_clock::now() + kInputRest;
+        m_lastReadSmall = small;
     } else if (got == 0) {
         if (m_isTty) {
             MarkLost(EIO); // a tty reads end of file only after a hang-up
@@ -426,8 +441,9 @@ BOOL SerialDevice::ClearError(DWORD* errors, COMSTAT* stat) {
         return FALSE;
     if (stat) {
         int kernelQueued = 0;
-        // On a pty TIOCOUTQ is always 0; elsewhere it counts what the UART has yet to send.
-        if (m_isTty && ::ioctl(m_fd, TIOCOUTQ, &kernelQueued) != 0)
+        // What the UART has yet to send (always 0 on a pty); asked only while output may be
+        // pending, which keeps this call free of system calls on the receive path.
+        if (m_isTty && m_txWatch && ::ioctl(m_fd, TIOCOUTQ, &kernelQueued) != 0)
             kernelQueued = 0;
         stat->cbInQue = static_cast<DWORD>(m_input.Size());
         stat->cbOutQue = static_cast<DWORD>(m_output.Size()) + static_cast<DWORD>(kernelQueued);
@@ -477,10 +493,23 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
             SetLastError(ERROR_TIMEOUT);
             return FALSE;
         }
-        if (m_output.Empty())
+        DWORD done = 0;
+        if (m_output.Empty()) {
+            // Nothing waits ahead of these bytes: hand the kernel what it takes now, so a
+            // write the line has room for leaves no output pending.
+            ssize_t put = ::write(m_fd, bytes, toWrite);
+            if (put > 0)
+                done = DWORD(put);
+            else if (put < 0 && errno != EAGAIN && errno != EINTR) {
+                m_lostError = ERROR_DEVICE_REMOVED;
+                m_changed.notify_all();
+                SetLastError(m_lostError);
+                return FALSE;
+            }
             m_lastOutputProgress = std::chrono::steady_clock::now();
-        m_output.Push(bytes, toWrite);
-        m_txWatch = false;
+        }
+        m_output.Push(bytes + done, toWrite - done);
+        m_txWatch = true; // EV_TXEMPTY once all of it has left
         Wake();
     }
     if (written)

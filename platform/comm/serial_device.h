@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 
 namespace platform {
@@ -21,6 +22,10 @@ public:
     // refused whole, so bytes go out in order with none lost or doubled.
     static constexpr std::size_t kInputQueueBytes = 1 << 20;
     static constexpr std::size_t kOutputQueueBytes = 1 << 20;
+    // Input cadence on a slow line: after a read of fewer bytes than this, the next read waits
+    // this long (received bytes reach the screen a few milliseconds later, never lost).
+    static constexpr ssize_t kSmallReadBytes = 256;
+    static constexpr std::chrono::milliseconds kInputRest{10};
 
     // Null with *error set when the device cannot be opened.
     static std::shared_ptr<SerialDevice> Open(const std::string& name, DWORD* error);
@@ -69,6 +74,8 @@ private:
     bool m_inputEnded = false; // end of file on a descriptor that is not a tty
     DWORD m_lostError = ERROR_SUCCESS;
     std::chrono::steady_clock::time_point m_lastOutputProgress;
+    std::chrono::steady_clock::time_point m_inputRestUntil; // I/O thread only
+    bool m_lastReadSmall = false;                            // I/O thread only
     COMMTIMEOUTS m_timeouts{};
     DCB m_dcb{};
     bool m_haveDcb = false;

@@ -1,0 +1,332 @@
+// The terminal view under load, driven from a pty peer (run offscreen):
+//
+//   bench_view [megabytes] [paced-seconds]
+//
+// flood   the payload (numbered 64-byte ASCII lines) as fast as the view takes it, in ASCII and
+//         in hex mode, capture on: MB/s, CPU seconds per MB, peak and steady RSS, and loss
+//         (the capture file against the payload, byte for byte)
+// plain   the same payload through a plain read() loop of 512 bytes on a pty
+// paced   11,520 bytes/s (the 115200-baud line rate): CPU % of one core
+// idle    an open quiet port: CPU % of one core
+// send    10,000 writes of a 64-byte frame with interval 0 (writes/s, all bytes at the peer),
+//         and 200 writes with interval 10 ms (mean and worst period at the peer)
+#include "PtyPair.h"
+
+#include "res/resource.h"
+#include "terminal/SorvaneView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ProcessCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double ThreadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+long RssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The payload, made block by block so that neither the feeder nor the check holds all of it:
+// numbered 64-byte lines, "0000000042 CDEF...\n".
+class Payload {
+public:
+    explicit Payload(qint64 bytes) : m_bytes(bytes) {}
+    qint64 Size() const { return m_bytes; }
+    // Bytes [offset, offset + length) of the payload.
+    QByteArray Block(qint64 offset, qint64 length) const {
+        length = std::min(length, m_bytes - offset);
+        QByteArray out;
+        out.reserve(length + 64);
+        qint64 line = offset / 64;
+        const qint64 skip = offset % 64;
+        while (out.size() < skip + length) {
+            QByteArray text = QByteArray::number(line++).rightJustified(10, '0') + ' ';
+            while (text.size() < 63)
+                text += char('A' + text.size() % 26);
+            out += text + '\n';
+        }
+        return out.mid(skip, length);
+    }
+
+private:
+    qint64 m_bytes;
+};
+
+QByteArray HexOf(const QByteArray& bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    QByteArray out(bytes.size() * 3, ' ');
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out[3 * i] = digits[uchar(bytes[i]) >> 4];
+        out[3 * i + 1] = digits[uchar(bytes[i]) & 15];
+    }
+    return out;
+}
+
+qint64 FileSize(const QString& path) {
+    struct stat info {};
+    return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? qint64(info.st_size) : 0;
+}
+
+// Runs the event loop until `done` or `seconds` pass.
+// (A 50 ms check timer: the event loop sleeps in between, as the program's own does.)
+template <class Done> bool RunUntil(Done done, double seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    QTimer check;
+    bool finished = done();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        finished = done();
+        if (finished || timer.elapsed() > seconds * 1000)
+            loop.quit();
+    });
+    check.start(50);
+    if (!finished)
+        loop.exec();
+    return finished;
+}
+
+struct Rig {
+    PtyPair pty;
+    CSorvaneView view;
+    Rig() {
+        view.OnInitialUpdate();
+        view.SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+        view.OnOpenCom();
+    }
+    ~Rig() { view.DestroyWindow(); }
+};
+
+void Flood(const Payload& payload, bool hex, const QString& capturePath) {
+    Rig rig;
+    rig.view.m_cbRxFormat.SetCurSel(hex ? 1 : 0);
+    rig.view.m_fileCapture.Open(capturePath.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite);
+    rig.view.m_strCapturePath = capturePath.toLocal8Bit();
+    rig.view.m_bCapture = 1;
+    const qint64 expected = hex ? payload.Size() * 3 : payload.Size();
+
+    std::atomic<double> feederCpu{0};
+    const double cpuBefore = ProcessCpu();
+    const auto start = Clock::now();
+    std::thread feeder([&] {
+        for (qint64 at = 0; at < payload.Size(); at += 65536)
+            rig.pty.Write(payload.Block(at, 65536));
+        feederCpu = ThreadCpu();
+    });
+    long rssMin = 1L << 40, rssMax = 0;
+    QElapsedTimer sample;
+    sample.start();
+    const bool complete = RunUntil(
+        [&] {
+            if (sample.elapsed() > 200) { // steady state: after the first samples
+                const long rss = RssKb();
+                rssMin = std::min(rssMin, rss);
+                rssMax = std::max(rssMax, rss);
+                sample.restart();
+            }
+            return FileSize(capturePath) >= expected;
+        },
+        300);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    feeder.join();
+    const double cpu = ProcessCpu() - cpuBefore - feederCpu;
+    rig.view.OnCaptureStop();
+
+    const long peak = PeakRssKb();
+    // The capture file against the payload, block by block.
+    QFile file(capturePath);
+    file.open(QIODevice::ReadOnly);
+    qint64 same = 0;
+    bool identical = file.size() == expected;
+    for (qint64 at = 0; identical && at < payload.Size(); at += 65536) {
+        QByteArray want = payload.Block(at, 65536);
+        if (hex)
+            want = HexOf(want);
+        const QByteArray got = file.read(want.size());
+        identical = got == want;
+        if (identical)
+            same += got.size();
+    }
+    const double mb = double(payload.Size()) / 1e6;
+    std::printf("flood %-5s %.0f MB: %s, %.1f MB/s, %.4f CPU s/MB, peak RSS %.1f MB, "
+                "RSS over the flood %.1f..%.1f MB, capture %s (%lld of %lld bytes match)\n",
+                hex ? "hex" : "ascii", mb, complete ? "complete" : "INCOMPLETE", mb / seconds,
+                cpu / mb, double(peak) / 1024, double(rssMin) / 1024, double(rssMax) / 1024,
+                identical ? "identical, 0 lost" : "DIFFERS", (long long)same,
+                (long long)expected);
+}
+
+void Plain(const Payload& payload) {
+    PtyPair pty;
+    int fd = ::open(pty.SlaveName().constData(), O_RDWR | O_NOCTTY);
+    const auto start = Clock::now();
+    std::thread feeder([&] {
+        for (qint64 at = 0; at < payload.Size(); at += 65536)
+            pty.Write(payload.Block(at, 65536));
+    });
+    qint64 got = 0;
+    char buffer[512];
+    while (got < payload.Size()) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    feeder.join();
+    ::close(fd);
+    std::printf("plain read() loop: %.1f MB/s\n", double(got) / 1e6 / seconds);
+}
+
+// Runs the event loop for `seconds` with no timer of the bench's own.
+void RunFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Paced(int seconds) {
+    Rig rig;
+    std::atomic<bool> running{true};
+    std::atomic<double> feederCpu{0};
+    std::atomic<bool> measuring{false};
+    std::atomic<double> feederAtStart{0};
+    std::thread feeder([&] {
+        // 115200 baud, 10 bits a byte: 11,520 bytes/s, in 1 ms slices as a UART delivers them.
+        const QByteArray slice(12, 'p');
+        auto next = Clock::now();
+        qint64 sent = 0;
+        const auto start = next;
+        while (running) {
+            const double due = std::chrono::duration<double>(Clock::now() - start).count() * 11520;
+            if (double(sent) < due) {
+                rig.pty.Write(slice);
+                sent += slice.size();
+            }
+            next += std::chrono::milliseconds(1);
+            std::this_thread::sleep_until(next);
+            if (measuring && feederAtStart == 0)
+                feederAtStart = ThreadCpu();
+        }
+        feederCpu = ThreadCpu();
+    });
+    RunFor(1); // settle
+    measuring = true;
+    const double before = ProcessCpu();
+    RunFor(seconds);
+    running = false;
+    feeder.join();
+    const double used = ProcessCpu() - before - (feederCpu - feederAtStart);
+    std::printf("paced 11520 bytes/s for %d s: %.2f %% of a core (the feeder thread's own CPU "
+                "taken out)\n",
+                seconds, 100 * used / seconds);
+}
+
+void Idle(int seconds) {
+    Rig rig;
+    RunFor(1);
+    const double before = ProcessCpu();
+    RunFor(seconds);
+    std::printf("idle, port open and quiet, %d s: %.3f %% of a core\n", seconds,
+                100 * (ProcessCpu() - before) / seconds);
+}
+
+void Send(int writes, int interval) {
+    Rig rig;
+    const QByteArray frame = QByteArray(63, 's') + '\n';
+    rig.view.SetDlgItemText(IDC_EDIT_SEND1, frame.left(63));
+    rig.view.SetDlgItemText(IDC_EDIT_REPEAT, QByteArray::number(writes));
+    rig.view.SetDlgItemText(IDC_EDIT_INTERVAL, QByteArray::number(interval));
+    rig.view.m_bAddCRLF = 0;
+    std::vector<Clock::time_point> arrivals;
+    std::atomic<qint64> received{0};
+    const qint64 expected = qint64(writes) * 63;
+    std::thread peer([&] {
+        char buffer[65536];
+        while (received < expected) {
+            QByteArray part = rig.pty.Read(63, 3000);
+            if (part.isEmpty())
+                break;
+            for (qsizetype i = 0; i < part.size(); i += 63)
+                arrivals.push_back(Clock::now());
+            received += part.size();
+        }
+        (void)buffer;
+    });
+    const auto start = Clock::now();
+    rig.view.OnSend1();
+    RunUntil([&] { return rig.view.m_nActiveSend == 0; }, 600);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    peer.join();
+    if (interval == 0) {
+        std::printf("send %d x 63 bytes, interval 0: %.0f writes/s, peer received %lld of %lld "
+                    "bytes\n",
+                    writes, writes / seconds, (long long)received.load(), (long long)expected);
+        return;
+    }
+    double sum = 0, worst = 0;
+    int gaps = 0;
+    for (std::size_t i = 1; i < arrivals.size(); ++i) {
+        const double gap = std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count();
+        sum += gap;
+        worst = std::max(worst, gap);
+        ++gaps;
+    }
+    std::printf("send %d writes, interval %d ms: mean period %.2f ms, worst %.2f ms at the peer\n",
+                writes, interval, gaps ? sum / gaps : 0.0, worst);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20;
+    const int pacedSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
+    QTemporaryDir dir;
+    const Payload payload(qint64(megabytes) * 1000 * 1000);
+    Flood(payload, false, dir.filePath("ascii.txt"));
+    Flood(payload, true, dir.filePath("hex.txt"));
+    Plain(payload);
+    Paced(pacedSeconds);
+    Idle(5);
+    Send(10000, 0);
+    Send(200, 10);
+    return 0;
+}
