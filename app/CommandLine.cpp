@@ -3,7 +3,8 @@
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     CommandLineInfo info;
     for (const QString& argument : arguments) {
-        const bool isFlag = argument.startsWith('/') || (argument.startsWith('-') && argument.size() > 1);
+        const bool isFlag =
+            argument.startsWith('/') || (argument.startsWith('-') && argument.size() > 1);
         if (!isFlag) {
             if (info.action == CommandLineInfo::FileNew) {
                 info.action = CommandLineInfo::FileOpen;

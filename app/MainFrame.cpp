@@ -21,9 +21,13 @@
 namespace {
 
 // The status-bar prompt of a command: its string up to "\n".
-QString Prompt(UINT id) { return QString::fromLatin1(LoadResString(int(id)).split('\n').value(0)); }
+QString Prompt(UINT id) {
+    return QString::fromLatin1(LoadResString(int(id)).split('\n').value(0));
+}
 
-QLineEdit* FocusedLineEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+QLineEdit* FocusedLineEdit() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
 QPlainTextEdit* FocusedTextEdit() {
     return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
 }
@@ -42,7 +46,9 @@ CMainFrame::CMainFrame(CSorvaneApp* app) : m_pApp(app) {
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
 
 void CMainFrame::SetView(CSorvaneView* view) {
     m_pView = view;
@@ -50,7 +56,8 @@ void CMainFrame::SetView(CSorvaneView* view) {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
-    const QString windowTitle = QString::fromLatin1(LoadResString(IDR_MAINFRAME).split('\n').value(0));
+    const QString windowTitle =
+        QString::fromLatin1(LoadResString(IDR_MAINFRAME).split('\n').value(0));
     setWindowTitle(documentTitle + " - " + windowTitle);
 }
 
@@ -131,7 +138,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == this || event->type() == QEvent::KeyRelease)
             RefreshLockKeys();
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -191,11 +199,17 @@ bool CMainFrame::OnFrameCommand(UINT id) {
         else if (text)
             text->paste();
         return true;
-    case ID_VIEW_STATUS_BAR: statusBar()->setVisible(!statusBar()->isVisible()); return true;
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        return true;
     case ID_NEXT_PANE:
-    case ID_PREV_PANE: return true; // no split window: nothing to switch to
-    case ID_APP_EXIT: close(); return true;
-    default: return false;
+    case ID_PREV_PANE:
+        return true; // no split window: nothing to switch to
+    case ID_APP_EXIT:
+        close();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -213,15 +227,18 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI* cmd) {
                     (text && text->textCursor().hasSelection() && !text->isReadOnly()));
         return true;
     case ID_EDIT_COPY:
-        cmd->Enable((line && line->hasSelectedText()) || (text && text->textCursor().hasSelection()));
+        cmd->Enable((line && line->hasSelectedText()) ||
+                    (text && text->textCursor().hasSelection()));
         return true;
     case ID_EDIT_PASTE:
-        cmd->Enable(clipboardHasText && ((line && !line->isReadOnly()) || (text && !text->isReadOnly())));
+        cmd->Enable(clipboardHasText &&
+                    ((line && !line->isReadOnly()) || (text && !text->isReadOnly())));
         return true;
     case ID_VIEW_STATUS_BAR:
         cmd->SetCheck(statusBar()->isVisible() ? 1 : 0);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -29,7 +29,8 @@ void CSorvaneApp::InitProfileStore() {
                                      QString::fromLatin1(m_pszAppName));
     m_recentFiles.clear();
     for (int i = 1; i <= kRecentFiles; ++i) {
-        const CString entry = GetProfileString(kRecentSection, ("File" + CString::number(i)).constData());
+        const CString entry =
+            GetProfileString(kRecentSection, ("File" + CString::number(i)).constData());
         if (!entry.isEmpty())
             m_recentFiles.append(QString::fromLocal8Bit(entry));
     }
@@ -69,11 +70,20 @@ bool CSorvaneApp::HasHandler(UINT id) const {
 
 bool CSorvaneApp::OnCmdMsg(UINT id) {
     switch (id) {
-    case ID_APP_ABOUT: OnAppAbout(); return true;
-    case ID_FILE_NEW: OnFileNew(); return true;
-    case ID_FILE_OPEN: OnFileOpen(); return true;
-    case ID_FILE_SAVE: OnFileSave(); return true;
-    default: return false;
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        return true;
+    case ID_FILE_NEW:
+        OnFileNew();
+        return true;
+    case ID_FILE_OPEN:
+        OnFileOpen();
+        return true;
+    case ID_FILE_SAVE:
+        OnFileSave();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -150,7 +160,9 @@ void CSorvaneApp::AddToRecentFileList(const QString& path) {
         m_recentFiles.removeLast();
 }
 
-void CSorvaneApp::UpdateTitle() { m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle()); }
+void CSorvaneApp::UpdateTitle() {
+    m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
+}
 
 void CSorvaneApp::OnFrameClosed() {
     DeleteProfileSection(kRecentSection);

@@ -38,7 +38,8 @@ std::thread Feed(PtyPair& pty, std::size_t total) {
             block[i] = char(i * 7);
         std::size_t sent = 0;
         while (sent < total) {
-            QByteArray part = block.left(qsizetype(std::min<std::size_t>(block.size(), total - sent)));
+            QByteArray part =
+                block.left(qsizetype(std::min<std::size_t>(block.size(), total - sent)));
             if (!pty.Write(part))
                 return;
             sent += std::size_t(part.size());
@@ -48,8 +49,8 @@ std::thread Feed(PtyPair& pty, std::size_t total) {
 
 double LayerRate(std::size_t total) {
     PtyPair pty;
-    HANDLE comm = CreateFileA(pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    HANDLE comm = CreateFileA(pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     SetCommMask(comm, EV_RXCHAR | EV_TXEMPTY);
     auto start = Clock::now();
     std::thread feeder = Feed(pty, total);
@@ -107,8 +108,8 @@ int main(int argc, char** argv) {
                 megabytes, layer, plain, layer / plain);
 
     PtyPair pty;
-    HANDLE comm = CreateFileA(pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    HANDLE comm = CreateFileA(pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     SetCommMask(comm, EV_RXCHAR | EV_TXEMPTY);
     std::thread waiter([comm] {
         DWORD mask = 0;

@@ -17,10 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QEventLoop>
 
 #include <atomic>
 #include <chrono>
@@ -189,8 +189,7 @@ void Flood(const Payload& payload, bool hex, const QString& capturePath) {
                 "RSS over the flood %.1f..%.1f MB, capture %s (%lld of %lld bytes match)\n",
                 hex ? "hex" : "ascii", mb, complete ? "complete" : "INCOMPLETE", mb / seconds,
                 cpu / mb, double(peak) / 1024, double(rssMin) / 1024, double(rssMax) / 1024,
-                identical ? "identical, 0 lost" : "DIFFERS", (long long)same,
-                (long long)expected);
+                identical ? "identical, 0 lost" : "DIFFERS", (long long)same, (long long)expected);
 }
 
 void Plain(const Payload& payload) {
@@ -304,7 +303,8 @@ void Send(int writes, int interval) {
     double sum = 0, worst = 0;
     int gaps = 0;
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
-        const double gap = std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count();
+        const double gap =
+            std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count();
         sum += gap;
         worst = std::max(worst, gap);
         ++gaps;

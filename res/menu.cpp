@@ -14,19 +14,14 @@ constexpr MenuItem kView[] = {{"&Status Bar", ID_VIEW_STATUS_BAR}};
 constexpr MenuItem kCapture[] = {{"&Start", ID_CAPTURE_START}, {"S&top", ID_CAPTURE_STOP}};
 constexpr MenuItem kHelp[] = {{"&About Sorvane...", ID_APP_ABOUT}};
 
-constexpr MenuPopup kPopups[] = {{"&File", kFile},
-                                 {"&Edit", kEdit},
-                                 {"&View", kView},
-                                 {"&Capture", kCapture},
-                                 {"&Help", kHelp}};
+constexpr MenuPopup kPopups[] = {
+    {"&File", kFile}, {"&Edit", kEdit}, {"&View", kView}, {"&Capture", kCapture}, {"&Help", kHelp}};
 
 constexpr Accelerator kKeys[] = {
-    {"Ctrl+N", ID_FILE_NEW},         {"Ctrl+O", ID_FILE_OPEN},
-    {"Ctrl+S", ID_FILE_SAVE},        {"Ctrl+Z", ID_EDIT_UNDO},
-    {"Alt+Backspace", ID_EDIT_UNDO}, {"Ctrl+X", ID_EDIT_CUT},
-    {"Shift+Del", ID_EDIT_CUT},      {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},
-    {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
+    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+Z", ID_EDIT_UNDO},   {"Alt+Backspace", ID_EDIT_UNDO}, {"Ctrl+X", ID_EDIT_CUT},
+    {"Shift+Del", ID_EDIT_CUT}, {"Ctrl+C", ID_EDIT_COPY},        {"Ctrl+Ins", ID_EDIT_COPY},
+    {"Ctrl+V", ID_EDIT_PASTE},  {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},
 };
 
@@ -35,7 +30,9 @@ constexpr Accelerator kKeys[] = {
 const std::span<const MenuPopup> kMainMenu = kPopups;
 const std::span<const Accelerator> kAccelerators = kKeys;
 
-static void InitResources() { Q_INIT_RESOURCE(resources); }
+static void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 QIcon LoadResIcon(int id) {
     static const bool loaded = (InitResources(), true);

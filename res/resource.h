@@ -19,7 +19,7 @@ inline constexpr int IDC_COMBO_RXFORMAT = 1007;
 inline constexpr int IDC_BUTTON_CLOSE = 1008;
 inline constexpr int IDC_CHECK_RTS = 1010;
 inline constexpr int IDC_CHECK_DTR = 1011;
-inline constexpr int IDC_EDIT_SEND1 = 1012; // line k: 1012 + 3(k-1)
+inline constexpr int IDC_EDIT_SEND1 = 1012;     // line k: 1012 + 3(k-1)
 inline constexpr int IDC_BUTTON_FORMAT1 = 1013; // line k: 1013 + 3(k-1)
 inline constexpr int IDC_BUTTON_SEND1 = 1014;   // line k: 1014 + 3(k-1)
 inline constexpr int IDC_EDIT_SEND2 = 1015;
@@ -50,9 +50,15 @@ inline constexpr int IDC_BUTTON_CLEAR = 1047;
 inline constexpr int IDC_PROGRESS_SEND = 1048;
 
 inline constexpr int kSendLines = 7;
-constexpr int SendEditId(int line) { return IDC_EDIT_SEND1 + 3 * (line - 1); }
-constexpr int FormatButtonId(int line) { return IDC_BUTTON_FORMAT1 + 3 * (line - 1); }
-constexpr int SendButtonId(int line) { return IDC_BUTTON_SEND1 + 3 * (line - 1); }
+constexpr int SendEditId(int line) {
+    return IDC_EDIT_SEND1 + 3 * (line - 1);
+}
+constexpr int FormatButtonId(int line) {
+    return IDC_BUTTON_FORMAT1 + 3 * (line - 1);
+}
+constexpr int SendButtonId(int line) {
+    return IDC_BUTTON_SEND1 + 3 * (line - 1);
+}
 
 // Commands
 inline constexpr int ID_CAPTURE_START = 32771;

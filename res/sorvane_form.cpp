@@ -39,11 +39,17 @@ constexpr ControlTemplate kControls[] = {
     {-1, K::Static, "Format", 260, 160, 35, 8, kLabel | kCenter},
     {-1, K::Static, "Send", 295, 160, 35, 8, kLabel | kCenter},
 #define SORVANE_SEND_LINE(k)                                                                       \
-    {SendEditId(k), K::Edit, "", 5, 170 + 15 * ((k)-1), 250, 12, kLineEdit},                      \
-        {FormatButtonId(k), K::PushButton, "ASCII", 260, 170 + 15 * ((k)-1), 35, 15, kButton},    \
-        {SendButtonId(k), K::PushButton, "Send", 295, 170 + 15 * ((k)-1), 35, 15, kButton}
-    SORVANE_SEND_LINE(1), SORVANE_SEND_LINE(2), SORVANE_SEND_LINE(3), SORVANE_SEND_LINE(4),
-    SORVANE_SEND_LINE(5), SORVANE_SEND_LINE(6), SORVANE_SEND_LINE(7),
+    {SendEditId(k), K::Edit, "", 5, 170 + 15 * ((k)-1), 250, 12, kLineEdit},                       \
+        {FormatButtonId(k), K::PushButton, "ASCII", 260, 170 + 15 * ((k)-1), 35, 15, kButton}, {   \
+        SendButtonId(k), K::PushButton, "Send", 295, 170 + 15 * ((k)-1), 35, 15, kButton           \
+    }
+    SORVANE_SEND_LINE(1),
+    SORVANE_SEND_LINE(2),
+    SORVANE_SEND_LINE(3),
+    SORVANE_SEND_LINE(4),
+    SORVANE_SEND_LINE(5),
+    SORVANE_SEND_LINE(6),
+    SORVANE_SEND_LINE(7),
 #undef SORVANE_SEND_LINE
     {IDC_PROGRESS_SEND, K::Progress, "", 5, 280, 60, 10, kBorder},
     {-1, K::Static, "Send Counter", 75, 280, 49, 8, kLabel},

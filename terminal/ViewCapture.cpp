@@ -41,7 +41,9 @@ void CSorvaneView::OnCaptureStop() {
     m_bCapture = 0;
 }
 
-void CSorvaneView::OnUpdateCaptureStart(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bCapture ? 1 : 0); }
+void CSorvaneView::OnUpdateCaptureStart(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bCapture ? 1 : 0);
+}
 
 void CSorvaneView::OnUpdateCaptureStop(CCmdUI*) {}
 

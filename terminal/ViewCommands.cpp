@@ -114,7 +114,9 @@ void CSorvaneView::EnablePortControls(bool portOpen) {
     EnableDlgItem(IDC_BUTTON_CLOSE, portOpen);
 }
 
-void CSorvaneView::OnSettingChanged() { SaveSettings(); }
+void CSorvaneView::OnSettingChanged() {
+    SaveSettings();
+}
 
 void CSorvaneView::OnOpenCom() {
     UpdateData(TRUE);
@@ -129,16 +131,34 @@ void CSorvaneView::OnCloseCom() {
     EnablePortControls(false);
 }
 
-void CSorvaneView::OnClear() { m_editReceive.SetWindowText(""); }
+void CSorvaneView::OnClear() {
+    m_editReceive.SetWindowText("");
+}
 
-void CSorvaneView::OnFormat(int line) { ToggleFormat(FormatButtonId(line)); }
-void CSorvaneView::OnFormat1() { OnFormat(1); }
-void CSorvaneView::OnFormat2() { OnFormat(2); }
-void CSorvaneView::OnFormat3() { OnFormat(3); }
-void CSorvaneView::OnFormat4() { OnFormat(4); }
-void CSorvaneView::OnFormat5() { OnFormat(5); }
-void CSorvaneView::OnFormat6() { OnFormat(6); }
-void CSorvaneView::OnFormat7() { OnFormat(7); }
+void CSorvaneView::OnFormat(int line) {
+    ToggleFormat(FormatButtonId(line));
+}
+void CSorvaneView::OnFormat1() {
+    OnFormat(1);
+}
+void CSorvaneView::OnFormat2() {
+    OnFormat(2);
+}
+void CSorvaneView::OnFormat3() {
+    OnFormat(3);
+}
+void CSorvaneView::OnFormat4() {
+    OnFormat(4);
+}
+void CSorvaneView::OnFormat5() {
+    OnFormat(5);
+}
+void CSorvaneView::OnFormat6() {
+    OnFormat(6);
+}
+void CSorvaneView::OnFormat7() {
+    OnFormat(7);
+}
 
 void CSorvaneView::OnSend(int line) {
     const int button = SendButtonId(line);
@@ -163,10 +183,24 @@ void CSorvaneView::OnSend(int line) {
     UpdateData(FALSE);
 }
 
-void CSorvaneView::OnSend1() { OnSend(1); }
-void CSorvaneView::OnSend2() { OnSend(2); }
-void CSorvaneView::OnSend3() { OnSend(3); }
-void CSorvaneView::OnSend4() { OnSend(4); }
-void CSorvaneView::OnSend5() { OnSend(5); }
-void CSorvaneView::OnSend6() { OnSend(6); }
-void CSorvaneView::OnSend7() { OnSend(7); }
+void CSorvaneView::OnSend1() {
+    OnSend(1);
+}
+void CSorvaneView::OnSend2() {
+    OnSend(2);
+}
+void CSorvaneView::OnSend3() {
+    OnSend(3);
+}
+void CSorvaneView::OnSend4() {
+    OnSend(4);
+}
+void CSorvaneView::OnSend5() {
+    OnSend(5);
+}
+void CSorvaneView::OnSend6() {
+    OnSend(6);
+}
+void CSorvaneView::OnSend7() {
+    OnSend(7);
+}

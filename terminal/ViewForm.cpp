@@ -42,7 +42,9 @@ void CSorvaneView::SetFormat(int buttonId, int hex) {
     SetDlgItemText(buttonId, hex ? kHex : kAscii);
 }
 
-void CSorvaneView::ToggleFormat(int buttonId) { SetFormat(buttonId, !IsHexFormat(buttonId)); }
+void CSorvaneView::ToggleFormat(int buttonId) {
+    SetFormat(buttonId, !IsHexFormat(buttonId));
+}
 
 CString& CSorvaneView::SendDataOf(int line) {
     CString* lines[kSendLines] = {&m_strSendData1, &m_strSendData2, &m_strSendData3,

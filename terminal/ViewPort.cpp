@@ -10,8 +10,8 @@ struct Choice {
     std::intptr_t value;
 };
 
-constexpr Choice kBaudrates[] = {{"2400", 2400},   {"4800", 4800},   {"9600", 9600},
-                                 {"14400", 14400}, {"19200", 19200}, {"38400", 38400},
+constexpr Choice kBaudrates[] = {{"2400", 2400},   {"4800", 4800},    {"9600", 9600},
+                                 {"14400", 14400}, {"19200", 19200},  {"38400", 38400},
                                  {"57600", 57600}, {"115200", 115200}};
 constexpr Choice kDataBits[] = {{"7", 7}, {"8", 8}};
 constexpr Choice kStopBits[] = {{"1", ONESTOPBIT}, {"2", TWOSTOPBITS}};
@@ -78,9 +78,9 @@ BOOL CSorvaneView::OpenComPort() {
     };
 
     // 5. The device.
-    HANDLE comm = CreateFileA(m_strDevice.constData(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+    HANDLE comm =
+        CreateFileA(m_strDevice.constData(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (comm == INVALID_HANDLE_VALUE) {
         closeEvents();
         m_hComm = nullptr;

@@ -105,8 +105,8 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
         // ASCII: the box cannot show a zero byte, so it gains every byte but those; the
         // capture file gains every byte as it came.
         if (!m_strCapturePath.isEmpty())
-            captureFailed = !WriteCapture(reinterpret_cast<const char*>(chunk), int(count),
-                                          captureError);
+            captureFailed =
+                !WriteCapture(reinterpret_cast<const char*>(chunk), int(count), captureError);
         const qsizetype start = text.size();
         text.resize(start + qsizetype(count));
         char* out = text.data() + start;
@@ -118,8 +118,8 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
         const qsizetype start = text.size();
         AppendHex(text, chunk, count);
         if (!m_strCapturePath.isEmpty())
-            captureFailed = !WriteCapture(text.constData() + start, int(text.size() - start),
-                                          captureError);
+            captureFailed =
+                !WriteCapture(text.constData() + start, int(text.size() - start), captureError);
     }
 
     // Keep the box near its limit: drop at least 50 characters, and as many as it takes.

@@ -79,7 +79,9 @@ BOOL CSorvaneView::PrepareSend(CString& line, int hex) {
         length = ParseHexBytes(work.data());
         line.clear();
         for (int i = 0; i < length; ++i)
-            line += CString::number(BYTE(work[std::size_t(i)]), 16).toUpper().rightJustified(2, '0') + ' ';
+            line +=
+                CString::number(BYTE(work[std::size_t(i)]), 16).toUpper().rightJustified(2, '0') +
+                ' ';
     }
     if (m_bAddCRLF) {
         work[std::size_t(length)] = 0x0D;

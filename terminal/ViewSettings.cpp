@@ -10,9 +10,8 @@ constexpr const char* kComPort = "ComPort";
 constexpr const char* kData = "Data";
 constexpr const char* kFormat = "Format";
 constexpr const char* kEtc = "Etc";
-constexpr const char* kSendDataEntries[kSendLines] = {"SendData1", "SendData2", "SendData3",
-                                                      "SendData4", "SendData5", "SendData6",
-                                                      "SendData7"};
+constexpr const char* kSendDataEntries[kSendLines] = {
+    "SendData1", "SendData2", "SendData3", "SendData4", "SendData5", "SendData6", "SendData7"};
 
 } // namespace
 

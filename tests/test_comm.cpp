@@ -56,7 +56,9 @@ QByteArray ReadAll(HANDLE comm, int count) {
     return got;
 }
 
-int OpenDescriptorCount() { return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(); }
+int OpenDescriptorCount() {
+    return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+}
 
 } // namespace
 
@@ -125,8 +127,8 @@ void TestComm::blockToTermios_data() {
     const quint32 noFlow = 0x0003; // fBinary, fParity
     QTest::newRow("defaults") << 9600u << 8 << 0 << 0 << noFlow << quint32(CS8 | CREAD | CLOCAL)
                               << quint32(PARENB | CSTOPB | CRTSCTS) << 0u;
-    QTest::newRow("RTS and DTR enabled") << 9600u << 8 << 0 << 0 << (noFlow | 0x1010)
-                                         << quint32(CS8) << quint32(CRTSCTS) << 0u;
+    QTest::newRow("RTS and DTR enabled")
+        << 9600u << 8 << 0 << 0 << (noFlow | 0x1010) << quint32(CS8) << quint32(CRTSCTS) << 0u;
     QTest::newRow("7 data bits") << 9600u << 7 << 0 << 0 << noFlow << quint32(CS7) << 0u << 0u;
     QTest::newRow("odd") << 9600u << 8 << 1 << 0 << noFlow << quint32(PARENB | PARODD)
                          << quint32(CMSPAR) << 0u;
@@ -136,12 +138,11 @@ void TestComm::blockToTermios_data() {
                           << 0u << 0u;
     QTest::newRow("space") << 9600u << 8 << 4 << 0 << noFlow << quint32(PARENB | CMSPAR)
                            << quint32(PARODD) << 0u;
-    QTest::newRow("two stop bits") << 9600u << 8 << 0 << 2 << noFlow << quint32(CSTOPB) << 0u
-                                   << 0u;
-    QTest::newRow("CTS flow") << 9600u << 8 << 0 << 0 << (noFlow | 0x0004) << quint32(CRTSCTS)
-                              << 0u << 0u;
-    QTest::newRow("RTS handshake") << 9600u << 8 << 0 << 0 << (noFlow | 0x2000)
-                                   << quint32(CRTSCTS) << 0u << 0u;
+    QTest::newRow("two stop bits") << 9600u << 8 << 0 << 2 << noFlow << quint32(CSTOPB) << 0u << 0u;
+    QTest::newRow("CTS flow") << 9600u << 8 << 0 << 0 << (noFlow | 0x0004) << quint32(CRTSCTS) << 0u
+                              << 0u;
+    QTest::newRow("RTS handshake")
+        << 9600u << 8 << 0 << 0 << (noFlow | 0x2000) << quint32(CRTSCTS) << 0u << 0u;
     QTest::newRow("XON/XOFF both ways") << 9600u << 8 << 0 << 0 << (noFlow | 0x0300) << 0u
                                         << quint32(CRTSCTS) << quint32(IXON | IXOFF);
     for (quint32 baud : {2400u, 4800u, 9600u, 14400u, 19200u, 38400u, 57600u, 115200u})

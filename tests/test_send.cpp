@@ -25,7 +25,9 @@ void SetRun(CSorvaneView& view, const QByteArray& repeat, const QByteArray& inte
     view.SetDlgItemText(IDC_EDIT_INTERVAL, interval);
 }
 
-QByteArray Caption(CSorvaneView& view, int line) { return view.GetDlgItemText(SendButtonId(line)); }
+QByteArray Caption(CSorvaneView& view, int line) {
+    return view.GetDlgItemText(SendButtonId(line));
+}
 
 bool AllIdle(CSorvaneView& view) {
     for (int line = 1; line <= kSendLines; ++line)
@@ -270,7 +272,7 @@ void TestSend::longPauseEndsOnStop() {
     SetRun(fixture.view, "3", "2147483647");
     fixture.view.OnSend1();
     QCOMPARE(fixture.PeerRead(1), QByteArray("p"));
-    QTest::qWait(50); // the worker is in its pause
+    QTest::qWait(50);       // the worker is in its pause
     fixture.view.OnSend1(); // Stop
     QTRY_VERIFY_WITH_TIMEOUT(AllIdle(fixture.view), 2000);
     // A new run starts at once, not after the old pause.

@@ -69,7 +69,9 @@ bool Receive(RunningApp& running, PtyPair& pty, const QByteArray& bytes) {
     return false;
 }
 
-QString Binary() { return QStringLiteral(SORVANE_BINARY); }
+QString Binary() {
+    return QStringLiteral(SORVANE_BINARY);
+}
 
 QProcessEnvironment ProgramEnvironment(const TempConfigHome& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -136,12 +138,22 @@ void TestShell::menuInOrder() {
             seen << (item->isSeparator() ? QString("-")
                                          : item->text() + "=" + item->data().toString());
     }
-    const QStringList expected{"&File", "-", "E&xit=57665",
-                               "&Edit", "&Undo\tCtrl+Z=57643", "-", "Cu&t\tCtrl+X=57635",
-                               "&Copy\tCtrl+C=57634", "&Paste\tCtrl+V=57637",
-                               "&View", "&Status Bar=59393",
-                               "&Capture", "&Start=32771", "S&top=32772",
-                               "&Help", "&About Sorvane...=57664"};
+    const QStringList expected{"&File",
+                               "-",
+                               "E&xit=57665",
+                               "&Edit",
+                               "&Undo\tCtrl+Z=57643",
+                               "-",
+                               "Cu&t\tCtrl+X=57635",
+                               "&Copy\tCtrl+C=57634",
+                               "&Paste\tCtrl+V=57637",
+                               "&View",
+                               "&Status Bar=59393",
+                               "&Capture",
+                               "&Start=32771",
+                               "S&top=32772",
+                               "&Help",
+                               "&About Sorvane...=57664"};
     QCOMPARE(seen, expected);
     // Updates: Status Bar checked; Capture Stop enabled and never checked; Start unchecked.
     QVERIFY(running.Checked(ID_VIEW_STATUS_BAR));
@@ -158,7 +170,8 @@ void TestShell::statusBarPrompts() {
     QCOMPARE(bar->currentMessage(), QString("Ready"));
     // A highlighted item shows its prompt, the part of its string before "\n".
     QAction* about = running.Frame()->CommandAction(ID_APP_ABOUT);
-    QCOMPARE(about->statusTip(), QString("Display program information, version number and copyright"));
+    QCOMPARE(about->statusTip(),
+             QString("Display program information, version number and copyright"));
     about->showStatusText(running.Frame());
     QCOMPARE(bar->currentMessage(), about->statusTip());
     QStatusTipEvent leave{QString()};
@@ -215,18 +228,18 @@ void TestShell::commandLineParsing_data() {
     QTest::newRow("nothing") << QStringList() << int(CommandLineInfo::FileNew) << "";
     QTest::newRow("a file") << QStringList{"notes.dat"} << int(CommandLineInfo::FileOpen)
                             << "notes.dat";
-    QTest::newRow("print flag and a file") << QStringList{"/p", "a.dat"}
-                                           << int(CommandLineInfo::FileOpen) << "a.dat";
+    QTest::newRow("print flag and a file")
+        << QStringList{"/p", "a.dat"} << int(CommandLineInfo::FileOpen) << "a.dat";
     QTest::newRow("dde") << QStringList{"/dde"} << int(CommandLineInfo::FileNew) << "";
     QTest::newRow("automation") << QStringList{"/Automation", "-Embedding"}
                                 << int(CommandLineInfo::FileNew) << "";
     QTest::newRow("unknown flag") << QStringList{"--bogus"} << int(CommandLineInfo::FileNew) << "";
     QTest::newRow("/Unregister") << QStringList{"/Unregister"} << int(CommandLineInfo::Unregister)
                                  << "";
-    QTest::newRow("--unregister") << QStringList{"--unregister"}
-                                  << int(CommandLineInfo::Unregister) << "";
-    QTest::newRow("--version") << QStringList{"x.dat", "--version"}
-                               << int(CommandLineInfo::Version) << "";
+    QTest::newRow("--unregister") << QStringList{"--unregister"} << int(CommandLineInfo::Unregister)
+                                  << "";
+    QTest::newRow("--version") << QStringList{"x.dat", "--version"} << int(CommandLineInfo::Version)
+                               << "";
     QTest::newRow("--help") << QStringList{"--help"} << int(CommandLineInfo::Help) << "";
 }
 
@@ -310,7 +323,8 @@ void TestShell::newOpenSave() {
         RunningApp running;
         running.dialogs.Answer(opened);
         running.Frame()->OnCommand(ID_FILE_OPEN);
-        QCOMPARE(running.Frame()->windowTitle(), QString("notes.dat - Test Program for Serial Port"));
+        QCOMPARE(running.Frame()->windowTitle(),
+                 QString("notes.dat - Test Program for Serial Port"));
 
         running.Frame()->OnCommand(ID_FILE_NEW);
         QCOMPARE(running.Frame()->windowTitle(), QString("Sorvane - Test Program for Serial Port"));
@@ -324,7 +338,8 @@ void TestShell::newOpenSave() {
         QVERIFY(request.overwritePrompt);
         QVERIFY(QFile::exists(saved));
         QCOMPARE(QFileInfo(saved).size(), 0);
-        QCOMPARE(running.Frame()->windowTitle(), QString("session.sor - Test Program for Serial Port"));
+        QCOMPARE(running.Frame()->windowTitle(),
+                 QString("session.sor - Test Program for Serial Port"));
         running.Frame()->close();
     }
     QSettings file(m_home->SettingsFile(), QSettings::IniFormat);

@@ -59,7 +59,9 @@ BOOL WaitCommEvent(HANDLE comm, DWORD* eventMask, OVERLAPPED*) {
     return device ? device->WaitEvent(eventMask) : FALSE;
 }
 
-BOOL SetupComm(HANDLE comm, DWORD, DWORD) { return Device(comm) ? TRUE : FALSE; }
+BOOL SetupComm(HANDLE comm, DWORD, DWORD) {
+    return Device(comm) ? TRUE : FALSE;
+}
 
 BOOL PurgeComm(HANDLE comm, DWORD flags) {
     auto device = Device(comm);
@@ -128,19 +130,30 @@ namespace platform {
 
 const char* CommErrorText(DWORD error) {
     switch (error) {
-    case ERROR_SUCCESS: return "No error.";
-    case ERROR_FILE_NOT_FOUND: return "The device does not exist.";
+    case ERROR_SUCCESS:
+        return "No error.";
+    case ERROR_FILE_NOT_FOUND:
+        return "The device does not exist.";
     case ERROR_ACCESS_DENIED:
         return "Access to the device was denied (is the user in the dialout group?).";
-    case ERROR_INVALID_HANDLE: return "The port is not open.";
-    case ERROR_SHARING_VIOLATION: return "The device is in use by another program.";
-    case ERROR_INVALID_NAME: return "The device name is not valid.";
-    case ERROR_INVALID_PARAMETER: return "The device does not support these line settings.";
-    case ERROR_NOT_SUPPORTED: return "The device is not a serial port.";
-    case ERROR_DEVICE_REMOVED: return "The device was disconnected.";
-    case ERROR_TIMEOUT: return "The device is not taking data.";
-    case ERROR_NOT_ENOUGH_MEMORY: return "Not enough memory.";
-    default: return "The device reported an error.";
+    case ERROR_INVALID_HANDLE:
+        return "The port is not open.";
+    case ERROR_SHARING_VIOLATION:
+        return "The device is in use by another program.";
+    case ERROR_INVALID_NAME:
+        return "The device name is not valid.";
+    case ERROR_INVALID_PARAMETER:
+        return "The device does not support these line settings.";
+    case ERROR_NOT_SUPPORTED:
+        return "The device is not a serial port.";
+    case ERROR_DEVICE_REMOVED:
+        return "The device was disconnected.";
+    case ERROR_TIMEOUT:
+        return "The device is not taking data.";
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return "Not enough memory.";
+    default:
+        return "The device reported an error.";
     }
 }
 

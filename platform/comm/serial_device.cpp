@@ -21,21 +21,29 @@ DWORD ErrorFromErrno(int err) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
-    case ENOTDIR: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return ERROR_FILE_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EROFS: return ERROR_ACCESS_DENIED;
+    case EROFS:
+        return ERROR_ACCESS_DENIED;
     case EBUSY:
-    case EWOULDBLOCK: return ERROR_SHARING_VIOLATION;
-    case ENAMETOOLONG: return ERROR_INVALID_NAME;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    default: return ERROR_GEN_FAILURE;
+    case EWOULDBLOCK:
+        return ERROR_SHARING_VIOLATION;
+    case ENAMETOOLONG:
+        return ERROR_INVALID_NAME;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+        return ERROR_GEN_FAILURE;
     }
 }
 
 // Refusals a pseudo-terminal or other line without modem control gives for settings it has no
 // use for; they are not failures of the port.
-bool IsNoModemLines(int err) { return err == ENOTTY || err == EINVAL; }
+bool IsNoModemLines(int err) {
+    return err == ENOTTY || err == EINVAL;
+}
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
@@ -171,8 +179,8 @@ void SerialDevice::IoLoop() {
             wantOutput = !lost && !m_output.Empty();
             timeout = lost ? -1 : PollTimeoutMs(wantOutput, m_txWatch);
             if (resting && !lost) {
-                const int rest = int(std::chrono::ceil<std::chrono::milliseconds>(
-                                         m_inputRestUntil - now).count());
+                const int rest = int(
+                    std::chrono::ceil<std::chrono::milliseconds>(m_inputRestUntil - now).count());
                 timeout = timeout < 0 ? rest : std::min(timeout, rest);
             }
         }
@@ -525,11 +533,21 @@ BOOL SerialDevice::Escape(DWORD function) {
         return TRUE;
     bool done;
     switch (function) {
-    case SETDTR: done = SetModemLine(TIOCM_DTR, true); break;
-    case CLRDTR: done = SetModemLine(TIOCM_DTR, false); break;
-    case SETRTS: done = SetModemLine(TIOCM_RTS, true); break;
-    case CLRRTS: done = SetModemLine(TIOCM_RTS, false); break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    case SETDTR:
+        done = SetModemLine(TIOCM_DTR, true);
+        break;
+    case CLRDTR:
+        done = SetModemLine(TIOCM_DTR, false);
+        break;
+    case SETRTS:
+        done = SetModemLine(TIOCM_RTS, true);
+        break;
+    case CLRRTS:
+        done = SetModemLine(TIOCM_RTS, false);
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
     }
     if (!done) {
         SetLastError(ERROR_GEN_FAILURE);

@@ -75,7 +75,7 @@ private:
     DWORD m_lostError = ERROR_SUCCESS;
     std::chrono::steady_clock::time_point m_lastOutputProgress;
     std::chrono::steady_clock::time_point m_inputRestUntil; // I/O thread only
-    bool m_lastReadSmall = false;                            // I/O thread only
+    bool m_lastReadSmall = false;                           // I/O thread only
     COMMTIMEOUTS m_timeouts{};
     DCB m_dcb{};
     bool m_haveDcb = false;

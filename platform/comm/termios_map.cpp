@@ -22,20 +22,29 @@ bool IsValid(const DCB& dcb) {
 
 std::uint32_t SizeBits(BYTE byteSize) {
     switch (byteSize) {
-    case 5: return CS5;
-    case 6: return CS6;
-    case 7: return CS7;
-    default: return CS8;
+    case 5:
+        return CS5;
+    case 6:
+        return CS6;
+    case 7:
+        return CS7;
+    default:
+        return CS8;
     }
 }
 
 std::uint32_t ParityBits(BYTE parity) {
     switch (parity) {
-    case ODDPARITY: return PARENB | PARODD;
-    case EVENPARITY: return PARENB;
-    case MARKPARITY: return PARENB | PARODD | CMSPAR;
-    case SPACEPARITY: return PARENB | CMSPAR;
-    default: return 0;
+    case ODDPARITY:
+        return PARENB | PARODD;
+    case EVENPARITY:
+        return PARENB;
+    case MARKPARITY:
+        return PARENB | PARODD | CMSPAR;
+    case SPACEPARITY:
+        return PARENB | CMSPAR;
+    default:
+        return 0;
     }
 }
 
@@ -47,12 +56,12 @@ std::uint32_t SpeedCode(DWORD baud) {
         std::uint32_t code;
     };
     static constexpr Rate kRates[] = {
-        {50, B50},         {75, B75},         {110, B110},       {134, B134},
-        {150, B150},       {200, B200},       {300, B300},       {600, B600},
-        {1200, B1200},     {1800, B1800},     {2400, B2400},     {4800, B4800},
-        {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
-        {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
-        {576000, B576000}, {921600, B921600}, {1000000, B1000000}, {1152000, B1152000},
+        {50, B50},           {75, B75},           {110, B110},         {134, B134},
+        {150, B150},         {200, B200},         {300, B300},         {600, B600},
+        {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+        {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+        {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+        {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
         {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
         {3500000, B3500000}, {4000000, B4000000}};
     for (const Rate& rate : kRates)
@@ -80,7 +89,8 @@ bool DcbToTermios(const DCB& dcb, TermiosImage& image) {
 
     image.cflag &= ~static_cast<std::uint32_t>(CBAUD | CIBAUD | CSIZE | PARENB | PARODD | CMSPAR |
                                                CSTOPB | CRTSCTS);
-    image.cflag |= CREAD | CLOCAL | SpeedCode(dcb.BaudRate) | SizeBits(dcb.ByteSize) | ParityBits(dcb.Parity);
+    image.cflag |=
+        CREAD | CLOCAL | SpeedCode(dcb.BaudRate) | SizeBits(dcb.ByteSize) | ParityBits(dcb.Parity);
     if (dcb.StopBits == TWOSTOPBITS)
         image.cflag |= CSTOPB;
     if (dcb.fOutxCtsFlow || dcb.fRtsControl == RTS_CONTROL_HANDSHAKE)
@@ -100,10 +110,18 @@ void TermiosToDcb(const TermiosImage& image, DCB& dcb) {
     dcb.DCBlength = sizeof(DCB);
     dcb.BaudRate = image.ospeed;
     switch (image.cflag & CSIZE) {
-    case CS5: dcb.ByteSize = 5; break;
-    case CS6: dcb.ByteSize = 6; break;
-    case CS7: dcb.ByteSize = 7; break;
-    default: dcb.ByteSize = 8; break;
+    case CS5:
+        dcb.ByteSize = 5;
+        break;
+    case CS6:
+        dcb.ByteSize = 6;
+        break;
+    case CS7:
+        dcb.ByteSize = 7;
+        break;
+    default:
+        dcb.ByteSize = 8;
+        break;
     }
     if (!(image.cflag & PARENB))
         dcb.Parity = NOPARITY;

@@ -90,10 +90,18 @@ DWORD WaitForSingleObject(HANDLE event, DWORD milliseconds) {
     return object->Wait(milliseconds);
 }
 
-void InitializeCriticalSection(CRITICAL_SECTION* section) { section->mutex.emplace(); }
-void EnterCriticalSection(CRITICAL_SECTION* section) { section->mutex->lock(); }
-void LeaveCriticalSection(CRITICAL_SECTION* section) { section->mutex->unlock(); }
-void DeleteCriticalSection(CRITICAL_SECTION* section) { section->mutex.reset(); }
+void InitializeCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex.emplace();
+}
+void EnterCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex->lock();
+}
+void LeaveCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex->unlock();
+}
+void DeleteCriticalSection(CRITICAL_SECTION* section) {
+    section->mutex.reset();
+}
 
 void Sleep(DWORD milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

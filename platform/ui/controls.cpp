@@ -48,8 +48,12 @@ void SetControlText(QWidget* control, const CString& text) {
 using platform::ui::ComboBoxControl;
 using platform::ui::MultiLineEdit;
 
-void CWnd::SetWindowText(const CString& text) { platform::ui::SetControlText(m_hWnd, text); }
-CString CWnd::GetWindowText() const { return platform::ui::GetControlText(m_hWnd); }
+void CWnd::SetWindowText(const CString& text) {
+    platform::ui::SetControlText(m_hWnd, text);
+}
+CString CWnd::GetWindowText() const {
+    return platform::ui::GetControlText(m_hWnd);
+}
 
 BOOL CWnd::EnableWindow(BOOL enable) {
     const BOOL wasDisabled = m_hWnd->isEnabled() ? FALSE : TRUE;
@@ -57,8 +61,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd->isEnabled() ? TRUE : FALSE; }
-void CWnd::SetFocus() { m_hWnd->setFocus(Qt::OtherFocusReason); }
+BOOL CWnd::IsWindowEnabled() const {
+    return m_hWnd->isEnabled() ? TRUE : FALSE;
+}
+void CWnd::SetFocus() {
+    m_hWnd->setFocus(Qt::OtherFocusReason);
+}
 
 void CEdit::SetSel(int start, int end) {
     if (auto* edit = qobject_cast<MultiLineEdit*>(m_hWnd))
@@ -72,16 +80,21 @@ void CEdit::ScrollCaret() {
         edit->ScrollCaret();
 }
 
-int CEdit::GetWindowTextLength() const { return int(GetWindowText().size()); }
+int CEdit::GetWindowTextLength() const {
+    return int(GetWindowText().size());
+}
 
 int CButton::GetCheck() const {
     auto* box = qobject_cast<QCheckBox*>(m_hWnd);
     if (!box)
         return 0;
     switch (box->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -92,19 +105,35 @@ void CButton::SetCheck(int state) {
                                         : Qt::Unchecked);
 }
 
-ComboBoxControl* CComboBox::Combo() const { return qobject_cast<ComboBoxControl*>(m_hWnd); }
-int CComboBox::InsertString(int index, const CString& text) { return Combo()->InsertString(index, text); }
-int CComboBox::SetItemData(int index, std::intptr_t value) { return Combo()->SetItemData(index, value); }
-std::intptr_t CComboBox::GetItemData(int index) const { return Combo()->GetItemData(index); }
-int CComboBox::GetCurSel() const { return Combo()->GetCurSel(); }
-int CComboBox::SetCurSel(int index) { return Combo()->SetCurSel(index); }
-int CComboBox::GetCount() const { return Combo()->GetCount(); }
+ComboBoxControl* CComboBox::Combo() const {
+    return qobject_cast<ComboBoxControl*>(m_hWnd);
+}
+int CComboBox::InsertString(int index, const CString& text) {
+    return Combo()->InsertString(index, text);
+}
+int CComboBox::SetItemData(int index, std::intptr_t value) {
+    return Combo()->SetItemData(index, value);
+}
+std::intptr_t CComboBox::GetItemData(int index) const {
+    return Combo()->GetItemData(index);
+}
+int CComboBox::GetCurSel() const {
+    return Combo()->GetCurSel();
+}
+int CComboBox::SetCurSel(int index) {
+    return Combo()->SetCurSel(index);
+}
+int CComboBox::GetCount() const {
+    return Combo()->GetCount();
+}
 
 void CProgressCtrl::SetRange(short lower, short upper) {
     static_cast<QProgressBar*>(m_hWnd)->setRange(lower, upper);
 }
 
-int CProgressCtrl::GetPos() const { return static_cast<QProgressBar*>(m_hWnd)->value(); }
+int CProgressCtrl::GetPos() const {
+    return static_cast<QProgressBar*>(m_hWnd)->value();
+}
 
 int CProgressCtrl::SetPos(int position) {
     auto* bar = static_cast<QProgressBar*>(m_hWnd);

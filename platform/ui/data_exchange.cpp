@@ -11,9 +11,13 @@ namespace {
 
 constexpr const char* kIntegerPrompt = "Please enter an integer."; // framework string 61712
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-QWidget* Control(CDataExchange* pDX, int id) { return pDX->m_pDlgWnd->GetDlgItem(id); }
+QWidget* Control(CDataExchange* pDX, int id) {
+    return pDX->m_pDlgWnd->GetDlgItem(id);
+}
 
 // The prompt, then the focus into the refused control with its whole text selected.
 [[noreturn]] void RefuseInteger(CDataExchange* pDX, int id) {
@@ -27,7 +31,9 @@ QWidget* Control(CDataExchange* pDX, int id) { return pDX->m_pDlgWnd->GetDlgItem
 
 } // namespace
 
-void CDataExchange::Fail() { throw DataExchangeFailed{}; }
+void CDataExchange::Fail() {
+    throw DataExchangeFailed{};
+}
 
 namespace platform::ui {
 
@@ -72,13 +78,13 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     if (!box)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = box->checkState() == Qt::Checked          ? 1
+        value = box->checkState() == Qt::Checked            ? 1
                 : box->checkState() == Qt::PartiallyChecked ? 2
                                                             : 0;
     } else {
         if (value < 0 || value > 2)
             value = 0;
-        box->setCheckState(value == 1 ? Qt::Checked
+        box->setCheckState(value == 1   ? Qt::Checked
                            : value == 2 ? Qt::PartiallyChecked
                                         : Qt::Unchecked);
     }

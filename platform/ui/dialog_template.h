@@ -5,20 +5,29 @@
 
 namespace platform::ui {
 
-enum class ControlKind { Static, GroupBox, Edit, MultiLineEdit, ComboBox, CheckBox, PushButton, Progress };
+enum class ControlKind {
+    Static,
+    GroupBox,
+    Edit,
+    MultiLineEdit,
+    ComboBox,
+    CheckBox,
+    PushButton,
+    Progress
+};
 
 // Styles the form builder honours.
 enum Style : unsigned {
     kNoStyle = 0,
-    kCenter = 1u << 0,    // static or edit text centred
-    kRight = 1u << 1,     // static text right-aligned
-    kTabStop = 1u << 2,   // reached by Tab
-    kGroup = 1u << 3,     // starts a group
-    kBorder = 1u << 4,    // edit or progress bar with a border
+    kCenter = 1u << 0,  // static or edit text centred
+    kRight = 1u << 1,   // static text right-aligned
+    kTabStop = 1u << 2, // reached by Tab
+    kGroup = 1u << 3,   // starts a group
+    kBorder = 1u << 4,  // edit or progress bar with a border
     kAutoHScroll = 1u << 5,
     kAutoVScroll = 1u << 6,
-    kVScroll = 1u << 7,   // combo list scroll bar
-    kSort = 1u << 8,      // sorted combo (items inserted at an index keep their place)
+    kVScroll = 1u << 7, // combo list scroll bar
+    kSort = 1u << 8,    // sorted combo (items inserted at an index keep their place)
 };
 
 struct ControlTemplate {

@@ -8,16 +8,21 @@ namespace {
 
 CFileException::Cause CauseOf(int err) {
     switch (err) {
-    case ENOENT: return CFileException::fileNotFound;
+    case ENOENT:
+        return CFileException::fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EISDIR: return CFileException::badPath;
+    case EISDIR:
+        return CFileException::badPath;
     case EACCES:
     case EPERM:
-    case EROFS: return CFileException::accessDenied;
+    case EROFS:
+        return CFileException::accessDenied;
     case ENOSPC:
-    case EDQUOT: return CFileException::diskFull;
-    default: return CFileException::genericException;
+    case EDQUOT:
+        return CFileException::diskFull;
+    default:
+        return CFileException::genericException;
     }
 }
 
@@ -26,17 +31,28 @@ CFileException::Cause CauseOf(int err) {
 CString CFileException::GetErrorMessage() const {
     const char* form = "An unexpected error occurred while accessing %1.";
     switch (m_cause) {
-    case fileNotFound: form = "%1 was not found."; break;
-    case badPath: form = "%1 contains an invalid path."; break;
-    case accessDenied: form = "Access to %1 was denied."; break;
-    case diskFull: form = "Disk full while accessing %1."; break;
-    default: break;
+    case fileNotFound:
+        form = "%1 was not found.";
+        break;
+    case badPath:
+        form = "%1 contains an invalid path.";
+        break;
+    case accessDenied:
+        form = "Access to %1 was denied.";
+        break;
+    case diskFull:
+        form = "Disk full while accessing %1.";
+        break;
+    default:
+        break;
     }
     CString text(form);
     return text.replace("%1", m_strFileName);
 }
 
-CFile::~CFile() { Close(); }
+CFile::~CFile() {
+    Close();
+}
 
 bool CFile::Open(const CString& fileName, UINT openFlags, CFileException* error) {
     Close();

@@ -13,11 +13,11 @@ class QWidget;
 namespace platform::ui {
 
 struct FileDialogRequest {
-    bool save = false;          // Save As, else Open
+    bool save = false; // Save As, else Open
     QString title;
-    QString defaultExtension;   // added to a name typed without one
+    QString defaultExtension; // added to a name typed without one
     QString initialName;
-    QStringList filters;        // "txt FILE (*.txt)", ...
+    QStringList filters;          // "txt FILE (*.txt)", ...
     bool overwritePrompt = false; // Save As asks before replacing a file
     bool mustExist = false;       // Open accepts existing files only
 };

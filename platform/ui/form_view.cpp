@@ -38,7 +38,8 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::GroupBox: return new QGroupBox(text, parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setFrame(item.style & kBorder);
@@ -52,8 +53,10 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
             edit->setFrameShape(QFrame::NoFrame);
         return edit;
     }
-    case ControlKind::ComboBox: return new ComboBoxControl(parent);
-    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::ComboBox:
+        return new ComboBoxControl(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false); // Enter does nothing on the form
@@ -84,8 +87,12 @@ int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int DluToPixelsX(int units) { return MulDiv(units, 8, 4); }
-int DluToPixelsY(int units) { return MulDiv(units, 15, 8); }
+int DluToPixelsX(int units) {
+    return MulDiv(units, 8, 4);
+}
+int DluToPixelsY(int units) {
+    return MulDiv(units, 15, 8);
+}
 
 } // namespace platform::ui
 
@@ -96,7 +103,9 @@ CFormView::CFormView(const DialogTemplate& form, CString appTitle, QWidget* pare
     BuildControls(form);
 }
 
-CFormView::~CFormView() { m_uiCall.Cancel(); }
+CFormView::~CFormView() {
+    m_uiCall.Cancel();
+}
 
 void CFormView::BuildControls(const DialogTemplate& form) {
     for (const ControlTemplate& item : form.controls) {
@@ -141,7 +150,8 @@ void CFormView::ConnectMessageMap(std::span<const MessageMapEntry> map) {
             if (auto* combo = qobject_cast<ComboBoxControl*>(control))
                 connect(combo, &ComboBoxControl::SelChange, this, dispatch);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -153,7 +163,9 @@ const MessageMapEntry* CFormView::FindEntry(UINT id, Notify event) const {
     return nullptr;
 }
 
-void CFormView::OnInitialUpdate() { UpdateData(FALSE); }
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+}
 
 void CFormView::DestroyWindow() {
     if (m_destroyed)
@@ -185,7 +197,9 @@ CString CFormView::GetDlgItemText(int id) const {
     return control ? GetControlText(control) : CString();
 }
 
-void CFormView::SetDlgItemInt(int id, int value) { SetDlgItemText(id, CString::number(value)); }
+void CFormView::SetDlgItemInt(int id, int value) {
+    SetDlgItemText(id, CString::number(value));
+}
 
 void CFormView::EnableDlgItem(int id, bool enable) {
     if (QWidget* control = GetDlgItem(id))

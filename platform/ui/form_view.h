@@ -28,9 +28,9 @@ enum class Notify { Clicked, Change, SelChange, Message, Command, UpdateCommand 
 struct MessageMapEntry {
     UINT id; // control id, message number or command id
     Notify event;
-    void (*handler)(CFormView*) = nullptr;                          // notifications, commands
-    LRESULT (*message)(CFormView*, WPARAM, LPARAM) = nullptr;       // messages
-    void (*update)(CFormView*, CCmdUI*) = nullptr;                  // command updates
+    void (*handler)(CFormView*) = nullptr;                    // notifications, commands
+    LRESULT (*message)(CFormView*, WPARAM, LPARAM) = nullptr; // messages
+    void (*update)(CFormView*, CCmdUI*) = nullptr;            // command updates
 };
 
 class CFormView : public QWidget {
@@ -60,8 +60,7 @@ public:
 
     // From a worker: runs the message's handler on the user interface thread and waits for it.
     // False when the crossing was cancelled (shutdown) and the handler did not run.
-    bool SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
-                     LRESULT* result = nullptr);
+    bool SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, LRESULT* result = nullptr);
     platform::ui::UiCall& UiThread() { return m_uiCall; }
 
     // Menu commands offered to the view: true when its table handles the command.

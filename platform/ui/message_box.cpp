@@ -22,10 +22,17 @@ int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, 
         return Handler()({owner, text, caption, type});
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (type & MB_ICONMASK) {
-    case MB_ICONSTOP: icon = QMessageBox::Critical; break;
-    case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
-    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-    default: break;
+    case MB_ICONSTOP:
+        icon = QMessageBox::Critical;
+        break;
+    case MB_ICONEXCLAMATION:
+        icon = QMessageBox::Warning;
+        break;
+    case MB_ICONINFORMATION:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
     }
     QMessageBox box(icon, QString::fromLatin1(caption), QString::fromLatin1(text), QMessageBox::Ok,
                     owner);

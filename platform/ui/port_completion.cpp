@@ -27,7 +27,8 @@ QList<PortChoice> SystemPorts() {
         ports.append({info.portName(), about});
     }
     const QDir byId(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+    for (const QFileInfo& link :
+         byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
         ports.append({link.absoluteFilePath(), QStringLiteral("stable name")});
     return ports;
 }
@@ -49,9 +50,8 @@ public:
     void Fill() {
         m_model->clear();
         for (const PortChoice& port : ListPorts()) {
-            auto* item = new QStandardItem(port.description.isEmpty()
-                                               ? port.name
-                                               : port.name + "    " + port.description);
+            auto* item = new QStandardItem(
+                port.description.isEmpty() ? port.name : port.name + "    " + port.description);
             item->setData(port.name, kNameRole);
             m_model->appendRow(item);
         }
@@ -69,7 +69,9 @@ PortLister SetPortLister(PortLister lister) {
     return previous;
 }
 
-QList<PortChoice> ListPorts() { return Lister() ? Lister()() : SystemPorts(); }
+QList<PortChoice> ListPorts() {
+    return Lister() ? Lister()() : SystemPorts();
+}
 
 void AttachPortCompletion(QWidget* widget) {
     auto* edit = qobject_cast<QLineEdit*>(widget);

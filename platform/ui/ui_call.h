@@ -32,8 +32,8 @@ public:
         return Call([](void* p) { (*static_cast<std::remove_reference_t<F>*>(p))(); }, &f);
     }
 
-    void Cancel();  // user interface thread: end every call, now and later
-    void Reopen();  // accept calls again
+    void Cancel(); // user interface thread: end every call, now and later
+    void Reopen(); // accept calls again
     bool IsCancelled() const;
 
     // User interface thread: runs the calls waiting now (the event loop does this by itself).

@@ -53,7 +53,8 @@ QByteArray PtyPair::Read(int count, int timeoutMs) {
         pollfd fd{m_master, POLLIN, 0};
         if (::poll(&fd, 1, timeoutMs) <= 0)
             break;
-        ssize_t n = ::read(m_master, buffer, std::min<qsizetype>(sizeof buffer, count - got.size()));
+        ssize_t n =
+            ::read(m_master, buffer, std::min<qsizetype>(sizeof buffer, count - got.size()));
         if (n <= 0)
             break;
         got.append(buffer, n);
@@ -61,7 +62,9 @@ QByteArray PtyPair::Read(int count, int timeoutMs) {
     return got;
 }
 
-QByteArray PtyPair::ReadAvailable(int timeoutMs) { return Read(1 << 30, timeoutMs); }
+QByteArray PtyPair::ReadAvailable(int timeoutMs) {
+    return Read(1 << 30, timeoutMs);
+}
 
 void PtyPair::CloseMaster() {
     if (m_master >= 0)

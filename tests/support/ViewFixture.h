@@ -49,7 +49,9 @@ struct StartedView {
         return got;
     }
 
-    CString ReceiveBox() const { return const_cast<CSorvaneView&>(view).m_editReceive.GetWindowText(); }
+    CString ReceiveBox() const {
+        return const_cast<CSorvaneView&>(view).m_editReceive.GetWindowText();
+    }
 
     // Waits, without running the event loop, until `count` worker calls wait for this thread.
     bool WaitForPendingCalls(int count, int timeoutMs = 5000) {
