@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -21,9 +22,21 @@ void OnTerminationSignal(int) {
 }
 
 // SIGTERM and SIGINT close the main window as Exit does, so the settings are saved and the port
-// is closed before the program ends (a desktop session ends programs this way).
+// is closed before the program ends (a desktop session ends programs this way). The handler is
+// in place from the start; a signal that comes before the window exists waits in the pipe.
+void CatchTerminationSignals() {
+    if (::pipe2(g_signalPipe, O_CLOEXEC) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 void CloseOnTerminationSignals(QMainWindow* window) {
-    if (::pipe(g_signalPipe) != 0)
+    if (g_signalPipe[0] < 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
@@ -31,12 +44,6 @@ void CloseOnTerminationSignals(QMainWindow* window) {
         [[maybe_unused]] ssize_t ignored = ::read(g_signalPipe[0], &byte, 1);
         window->close();
     });
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace
@@ -63,6 +70,7 @@ int main(int argc, char** argv) {
         return DeleteProfileTree() ? 0 : 1;
     }
 
+    CatchTerminationSignals();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kFileVersion));
