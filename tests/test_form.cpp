@@ -35,6 +35,7 @@ private slots:
     void columnRuler();
     void tabOrderFollowsTheTemplate();
     void tabSkipsDisabledControls();
+    void arrowKeysStayInTheGroup();
 
     void integerText_data();
     void integerText();
@@ -125,6 +126,22 @@ void TestForm::tabSkipsDisabledControls() {
     view.GetDlgItem(IDC_COMBO_RXFORMAT)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(ControlId(QApplication::focusWidget()), IDC_CHECK_RTS);
+}
+
+void TestForm::arrowKeysStayInTheGroup() {
+    CSorvaneView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    // "Rx Format" starts the group 1007, 1008, 1010, 1011; "[ Send Data ]" starts the next one.
+    view.GetDlgItem(IDC_CHECK_RTS)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(ControlId(QApplication::focusWidget()), IDC_CHECK_DTR);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(ControlId(QApplication::focusWidget()), IDC_COMBO_RXFORMAT); // wraps in the group
+    view.GetDlgItem(IDC_CHECK_RTS)->setFocus();
+    view.EnableDlgItem(IDC_BUTTON_CLOSE, false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(ControlId(QApplication::focusWidget()), IDC_COMBO_RXFORMAT); // skips the disabled
 }
 
 void TestForm::integerText_data() {

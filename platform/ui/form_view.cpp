@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -108,8 +109,15 @@ CFormView::~CFormView() {
 }
 
 void CFormView::BuildControls(const DialogTemplate& form) {
+    int group = 0;
     for (const ControlTemplate& item : form.controls) {
         QWidget* control = CreateControl(item, this);
+        if (item.style & kGroup)
+            ++group;
+        m_order.append(control);
+        m_groupOf.insert(control, group);
+        if (qobject_cast<QAbstractButton*>(control))
+            control->installEventFilter(this);
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
         control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
                              DluToPixelsY(height));
@@ -122,6 +130,31 @@ void CFormView::BuildControls(const DialogTemplate& form) {
             m_controls.insert(item.id, control);
         }
     }
+}
+
+bool CFormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
+                     : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
+                                                                   : 0;
+    auto* from = qobject_cast<QWidget*>(watched);
+    if (step == 0 || !from || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    const int group = m_groupOf.value(from);
+    const qsizetype count = m_order.size();
+    const qsizetype start = m_order.indexOf(from);
+    for (qsizetype i = 1; i < count; ++i) {
+        QWidget* next = m_order[(start + step * i + count * count) % count];
+        if (m_groupOf.value(next) != group)
+            continue;
+        if (next->isEnabled() && next->focusPolicy() != Qt::NoFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void CFormView::ConnectMessageMap(std::span<const MessageMapEntry> map) {

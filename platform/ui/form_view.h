@@ -70,6 +70,8 @@ public:
 
 protected:
     virtual void OnDestroy() {}
+    // Arrow keys on a button or check box move the focus within its group, as in a dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ConnectMessageMap(std::span<const MessageMapEntry> map);
 
 private:
@@ -78,6 +80,8 @@ private:
 
     CString m_appTitle;
     QHash<int, QWidget*> m_controls;
+    QList<QWidget*> m_order;        // every control, in template order
+    QHash<QWidget*, int> m_groupOf; // a group starts at each control with the group style
     std::span<const MessageMapEntry> m_messageMap;
     int m_exchangeDepth = 0;
     bool m_destroyed = false;
