@@ -245,11 +245,11 @@ void TestSend::pressAtTheEndOfARunIsNotUndone() {
     fixture.view.OnSend1();
     // The worker wrote line 1 and waits to show its progress; let that through only.
     QVERIFY(fixture.WaitForPendingCalls(1));
-    fixture.view.UiThread().RunPending();
+    fixture.view.UiThread().RunPending(1);
     // Now it has left its loop and waits to end the run. Press Send on line 2 right here.
     QVERIFY(fixture.WaitForPendingCalls(1));
     fixture.view.OnSend2();
-    fixture.view.UiThread().RunPending(); // the ending of line 1's run
+    fixture.view.UiThread().RunPending(1); // the ending of line 1's run
     QCOMPARE(fixture.view.m_nActiveSend.load(), 2);
     QCOMPARE(Caption(fixture.view, 2), QByteArray("Stop"));
     // Line 2's run happens as pressed.

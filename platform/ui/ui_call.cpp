@@ -1,7 +1,6 @@
 #include "platform/ui/ui_call.h"
 
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,9 +8,10 @@
 namespace platform::ui {
 
 UiCall::UiCall(QObject* parent)
-    : QObject(parent), m_eventFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    : QObject(parent), m_uiThread(std::this_thread::get_id()),
+      m_eventFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     m_notifier = new QSocketNotifier(m_eventFd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &UiCall::RunPending);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] { RunPending(); });
 }
 
 UiCall::~UiCall() {
@@ -21,7 +21,8 @@ UiCall::~UiCall() {
 }
 
 bool UiCall::Call(void (*fn)(void*), void* arg) {
-    if (QThread::currentThread() == thread()) {
+    // Compared as plain thread ids: a worker never touches Qt's own thread bookkeeping.
+    if (std::this_thread::get_id() == m_uiThread) {
         if (IsCancelled())
             return false;
         fn(arg);
@@ -42,14 +43,20 @@ bool UiCall::Call(void (*fn)(void*), void* arg) {
     return request.ran;
 }
 
-void UiCall::RunPending() {
+void UiCall::RunPending(int limit) {
     std::uint64_t count;
     [[maybe_unused]] ssize_t ignored = ::read(m_eventFd, &count, sizeof count);
-    for (;;) {
+    for (int ran = 0;; ++ran) {
         std::unique_lock guard(m_lock);
         Request* request = m_head;
         if (!request)
             return;
+        if (ran == limit) {
+            // Calls are left: let the event loop find them.
+            std::uint64_t one = 1;
+            [[maybe_unused]] ssize_t rearmed = ::write(m_eventFd, &one, sizeof one);
+            return;
+        }
         m_head = request->next;
         if (!m_head)
             m_tail = nullptr;

@@ -9,8 +9,10 @@
 // at once, so shutdown can stop a worker that waits here without deadlock; a function that was
 // not run when its call failed is never run later.
 
+#include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <QObject>
 
@@ -36,8 +38,9 @@ public:
     void Reopen(); // accept calls again
     bool IsCancelled() const;
 
-    // User interface thread: runs the calls waiting now (the event loop does this by itself).
-    void RunPending();
+    // User interface thread: runs the calls waiting now, at most `limit` of them (the event
+    // loop does this by itself).
+    void RunPending(int limit = INT_MAX);
     int PendingCount() const;
 
 private:
@@ -49,6 +52,7 @@ private:
         bool ran = false;
     };
 
+    const std::thread::id m_uiThread;
     mutable std::mutex m_lock;
     std::condition_variable m_finished;
     Request* m_head = nullptr;
