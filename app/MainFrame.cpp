@@ -73,7 +73,6 @@ void CMainFrame::BuildMenu() {
             const UINT id = UINT(item.id);
             action->setData(id);
             action->setStatusTip(Prompt(id));
-            action->setCheckable(true); // a check mark shows only while an update handler sets it
             connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
             m_actions.insert(id, action);
         }
@@ -165,13 +164,34 @@ void CMainFrame::UpdateCommand(UINT id) {
     bool handled = (m_pView && m_pView->OnUpdateCmdMsg(id, &cmd)) || OnUpdateFrameCommand(id, &cmd);
     if (!handled) {
         // A command nobody handles is greyed.
-        cmd.Enable(m_pApp->HasHandler(id) || (m_pView && m_pView->HasCommand(id)));
+        cmd.Enable(m_pApp->HasHandler(id) || HasFrameCommand(id) ||
+                   (m_pView && m_pView->HasCommand(id)));
     }
     action->setEnabled(cmd.m_bEnabled);
+    // A check mark shows only while an update handler sets it.
+    action->setCheckable(cmd.m_nCheck == 1);
     action->setChecked(cmd.m_nCheck == 1);
 }
 
+bool CMainFrame::HasFrameCommand(UINT id) {
+    switch (id) {
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_VIEW_STATUS_BAR:
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+    case ID_APP_EXIT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CMainFrame::OnFrameCommand(UINT id) {
+    if (!HasFrameCommand(id))
+        return false;
     QLineEdit* line = FocusedLineEdit();
     QPlainTextEdit* text = FocusedTextEdit();
     switch (id) {

@@ -42,6 +42,7 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void BuildStatusBar();
+    static bool HasFrameCommand(UINT id);
     bool OnFrameCommand(UINT id);
     bool OnUpdateFrameCommand(UINT id, CCmdUI* cmd);
     void UpdateCommand(UINT id);

@@ -155,7 +155,16 @@ void TestShell::menuInOrder() {
                                "&Help",
                                "&About Sorvane...=57664"};
     QCOMPARE(seen, expected);
-    // Updates: Status Bar checked; Capture Stop enabled and never checked; Start unchecked.
+    // Updates: every item that has a handler is enabled, the Edit items need an edit box to
+    // act on; only Status Bar shows a check mark.
+    running.Frame()->UpdateCommandUI();
+    for (UINT id :
+         {ID_APP_EXIT, ID_VIEW_STATUS_BAR, ID_CAPTURE_START, ID_CAPTURE_STOP, ID_APP_ABOUT})
+        QVERIFY2(running.Frame()->CommandAction(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (UINT id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        QVERIFY(!running.Frame()->CommandAction(id)->isEnabled());
+    QVERIFY(!running.Frame()->CommandAction(ID_APP_EXIT)->isCheckable());
+    // Status Bar checked; Capture Stop enabled and never checked; Start unchecked.
     QVERIFY(running.Checked(ID_VIEW_STATUS_BAR));
     QVERIFY(!running.Checked(ID_CAPTURE_START));
     QVERIFY(running.Frame()->CommandAction(ID_CAPTURE_STOP)->isEnabled());
@@ -534,6 +543,7 @@ void TestShell::endToEnd() {
 
         QTest::mouseClick(view->GetDlgItem(IDC_BUTTON_CLOSE), Qt::LeftButton);
         QCOMPARE(view->m_hComm.load(), nullptr);
+        frame->UpdateCommandUI(); // as when the File menu opens
         frame->CommandAction(ID_APP_EXIT)->trigger();
         QVERIFY(!frame->isVisible());
         QCOMPARE(running.boxes.Count(), 0);
