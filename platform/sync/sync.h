@@ -4,8 +4,8 @@
 // Principles of operation: an event is a flag with waiters, built on a mutex and a condition
 // variable; an auto-reset event lets exactly one waiter through per SetEvent and clears itself,
 // a manual-reset event stays set until ResetEvent. Waits block; nothing here polls. Closing an
-// event's handle fails every wait on it at once. The critical section is a recursive mutex, as
-// the original one may be entered again by its owner. A worker thread is a std::thread that
+// event's handle fails every wait on it at once. The critical section is a recursive mutex:
+// its owner may enter it again. A worker thread is a std::thread that
 // runs when AfxBeginThread returns and is joined by its owner before the state it uses goes away.
 //
 //   CreateEventA         new unnamed event (manual or auto reset, initially set or not)

@@ -1,5 +1,5 @@
 #pragma once
-// Qt widgets given the behaviour the form's controls have on the original platform.
+// Qt widgets with the behaviour the form's controls need.
 
 #include "platform/ui/types.h"
 
