@@ -32,6 +32,14 @@ QPlainTextEdit* FocusedTextEdit() {
     return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
 }
 
+// Runs an edit command on the edit box that has the focus, if any.
+template <class Command> void OnFocusedEdit(Command command) {
+    if (QLineEdit* line = FocusedLineEdit())
+        command(line);
+    else if (QPlainTextEdit* text = FocusedTextEdit())
+        command(text);
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CSorvaneApp* app) : m_pApp(app) {
@@ -192,32 +200,18 @@ bool CMainFrame::HasFrameCommand(UINT id) {
 bool CMainFrame::OnFrameCommand(UINT id) {
     if (!HasFrameCommand(id))
         return false;
-    QLineEdit* line = FocusedLineEdit();
-    QPlainTextEdit* text = FocusedTextEdit();
     switch (id) {
     case ID_EDIT_UNDO:
-        if (line)
-            line->undo();
-        else if (text)
-            text->undo();
+        OnFocusedEdit([](auto* edit) { edit->undo(); });
         return true;
     case ID_EDIT_CUT:
-        if (line)
-            line->cut();
-        else if (text)
-            text->cut();
+        OnFocusedEdit([](auto* edit) { edit->cut(); });
         return true;
     case ID_EDIT_COPY:
-        if (line)
-            line->copy();
-        else if (text)
-            text->copy();
+        OnFocusedEdit([](auto* edit) { edit->copy(); });
         return true;
     case ID_EDIT_PASTE:
-        if (line)
-            line->paste();
-        else if (text)
-            text->paste();
+        OnFocusedEdit([](auto* edit) { edit->paste(); });
         return true;
     case ID_VIEW_STATUS_BAR:
         statusBar()->setVisible(!statusBar()->isVisible());

@@ -1,8 +1,6 @@
 // The view's start-up, shutdown and buttons as a user drives them, on a pty.
-#include "TempConfigHome.h"
+#include "StoreHome.h"
 #include "ViewFixture.h"
-
-#include "app/SorvaneApp.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -36,15 +34,8 @@ double ProcessCpuSeconds() {
 class TestCommands : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        m_home = std::make_unique<TempConfigHome>();
-        m_app = std::make_unique<CSorvaneApp>();
-        m_app->InitProfileStore();
-    }
-    void cleanup() {
-        m_app.reset();
-        m_home.reset();
-    }
+    void init() { m_store = std::make_unique<StoreHome>(); }
+    void cleanup() { m_store.reset(); }
 
     void openAndClose();
     void failedOpenChangesNothing();
@@ -57,8 +48,7 @@ private slots:
     void secondStartUp();
 
 private:
-    std::unique_ptr<TempConfigHome> m_home;
-    std::unique_ptr<CSorvaneApp> m_app;
+    std::unique_ptr<StoreHome> m_store;
 };
 
 void TestCommands::openAndClose() {
@@ -83,7 +73,7 @@ void TestCommands::failedOpenChangesNothing() {
     QVERIFY(PortControlsShowOpen(fixture.view, false));
     // A later change of a setting is saved.
     QTest::keyClick(fixture.view.GetDlgItem(IDC_EDIT_DEVICE), Qt::Key_Backspace);
-    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QSettings file(m_store->home.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(file.value("ComPort/Device").toString(), QString("/dev/sorvane-missin"));
 }
 

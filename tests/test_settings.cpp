@@ -1,8 +1,7 @@
 // The settings store: the real file under a temporary XDG_CONFIG_HOME, read back after saves.
-#include "TempConfigHome.h"
+#include "StoreHome.h"
 #include "ViewFixture.h"
 
-#include "app/SorvaneApp.h"
 #include "platform/ui/profile.h"
 
 #include <QCheckBox>
@@ -34,15 +33,8 @@ void WriteStoreFile(const TempConfigHome& home, const QByteArray& content) {
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        m_home = std::make_unique<TempConfigHome>();
-        m_app = std::make_unique<CSorvaneApp>();
-        m_app->InitProfileStore();
-    }
-    void cleanup() {
-        m_app.reset();
-        m_home.reset();
-    }
+    void init() { m_store = std::make_unique<StoreHome>(); }
+    void cleanup() { m_store.reset(); }
 
     void profileCalls();
     void firstRun();
@@ -54,8 +46,7 @@ private slots:
     void storeThatCannotBeWritten();
 
 private:
-    std::unique_ptr<TempConfigHome> m_home;
-    std::unique_ptr<CSorvaneApp> m_app;
+    std::unique_ptr<StoreHome> m_store;
 };
 
 void TestSettings::profileCalls() {
@@ -68,11 +59,11 @@ void TestSettings::profileCalls() {
     QCOMPARE(GetProfileString("Data", "SendData1"), everyByte);
     QCOMPARE(GetProfileInt("Etc", "Missing", 42), 42);
     QCOMPARE(GetProfileString("Etc", "Missing", "dflt"), QByteArray("dflt"));
-    QVERIFY(QFile::exists(m_home->SettingsFile()));
+    QVERIFY(QFile::exists(m_store->home.SettingsFile()));
 }
 
 void TestSettings::firstRun() {
-    QVERIFY(!QFile::exists(m_home->SettingsFile()));
+    QVERIFY(!QFile::exists(m_store->home.SettingsFile()));
     {
         StartedView fixture(false);
         CSorvaneView& view = fixture.view;
@@ -95,7 +86,7 @@ void TestSettings::firstRun() {
         QVERIFY(!view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
         QVERIFY(view.GetDlgItem(IDC_BUTTON_OPEN)->isEnabled());
     } // the run ends: the destroy handling saves
-    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QSettings file(m_store->home.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(file.childGroups(), QStringList({"ComPort", "Data", "Etc", "Format"}));
     QCOMPARE(file.value("ComPort/Device").toString(), QString("COM1"));
     QCOMPARE(file.value("ComPort/Baudrate").toInt(), 2);
@@ -106,11 +97,11 @@ void TestSettings::typingADeviceSavesEachChange() {
     StartedView fixture(false);
     auto* device = static_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_DEVICE));
     device->clear();
-    QCOMPARE(Stored(*m_home, "ComPort/Device").toString(), QString());
+    QCOMPARE(Stored(m_store->home, "ComPort/Device").toString(), QString());
     QStringList seen;
     for (char key : QByteArray("COM7")) {
         QTest::keyClick(device, key);
-        seen << Stored(*m_home, "ComPort/Device").toString();
+        seen << Stored(m_store->home, "ComPort/Device").toString();
     }
     QCOMPARE(seen, QStringList({"C", "CO", "COM", "COM7"}));
 }
@@ -121,9 +112,9 @@ void TestSettings::hexLineComesBack() {
         fixture.view.SetDlgItemText(IDC_EDIT_SEND3, "0d 0a");
         fixture.view.OnFormat3();
         fixture.view.OnSettingChanged();
-        QCOMPARE(Stored(*m_home, "Format/SendData3").toInt(), 1);
-        QCOMPARE(Stored(*m_home, "Format/SendData2").toInt(), 0);
-        QCOMPARE(Stored(*m_home, "Data/SendData3").toString(), QString("0d 0a"));
+        QCOMPARE(Stored(m_store->home, "Format/SendData3").toInt(), 1);
+        QCOMPARE(Stored(m_store->home, "Format/SendData2").toInt(), 0);
+        QCOMPARE(Stored(m_store->home, "Data/SendData3").toString(), QString("0d 0a"));
     }
     StartedView again(false);
     QCOMPARE(again.view.GetDlgItemText(IDC_BUTTON_FORMAT3), QByteArray("HEX"));
@@ -136,7 +127,7 @@ void TestSettings::indexOutsideAListSavesAsMinusOne() {
     QCOMPARE(fixture.view.m_cbParity.GetCurSel(), CB_ERR);
     QCOMPARE(fixture.view.m_cbParity.GetWindowText(), QByteArray());
     fixture.view.OnSettingChanged();
-    QCOMPARE(Stored(*m_home, "ComPort/Parity").toInt(), -1);
+    QCOMPARE(Stored(m_store->home, "ComPort/Parity").toInt(), -1);
 }
 
 void TestSettings::unreadableStores_data() {
@@ -152,7 +143,7 @@ void TestSettings::unreadableStores_data() {
 
 void TestSettings::unreadableStores() {
     QFETCH(QByteArray, content);
-    WriteStoreFile(*m_home, content);
+    WriteStoreFile(m_store->home, content);
     StartedView fixture(false);
     QCOMPARE(fixture.view.m_cbBaudrate.GetCurSel(), 2);
     QCOMPARE(fixture.view.m_nRepeatNum.load(), 1);
@@ -162,14 +153,14 @@ void TestSettings::unreadableStores() {
     QVERIFY(fixture.Open());
     fixture.view.OnCloseCom();
     fixture.view.OnSettingChanged();
-    QCOMPARE(Stored(*m_home, "ComPort/Baudrate").toInt(), 2);
-    QCOMPARE(Stored(*m_home, "Etc/RepeatNum").toInt(), 1);
+    QCOMPARE(Stored(m_store->home, "ComPort/Baudrate").toInt(), 2);
+    QCOMPARE(Stored(m_store->home, "Etc/RepeatNum").toInt(), 1);
     QCOMPARE(GetProfileInt("Etc", "Interval", -7), 0);
 }
 
 void TestSettings::storeThatCannotBeWritten() {
     // The store's folder is a plain file: no one, root included, can create the store there.
-    const QString folder = QFileInfo(m_home->SettingsFile()).absolutePath();
+    const QString folder = QFileInfo(m_store->home.SettingsFile()).absolutePath();
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.write("in the way");
@@ -183,20 +174,21 @@ void TestSettings::storeThatCannotBeWritten() {
     fixture.view.OnCloseCom();
     fixture.view.OnSettingChanged();
     QCOMPARE(QFileInfo(folder).isFile(), true);
-    QCOMPARE(QDir(m_home->Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    QCOMPARE(QDir(m_store->home.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+             1);
 
     if (::geteuid() == 0)
         return; // root writes a read-only file regardless
     QFile::remove(folder);
     QVERIFY(WriteProfileInt("Etc", "Interval", 5));
-    QFile::setPermissions(m_home->SettingsFile(), QFileDevice::ReadOwner);
+    QFile::setPermissions(m_store->home.SettingsFile(), QFileDevice::ReadOwner);
     const QByteArray before = [&] {
-        QFile f(m_home->SettingsFile());
+        QFile f(m_store->home.SettingsFile());
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
     QVERIFY(!WriteProfileInt("Etc", "Interval", 6));
-    QFile f(m_home->SettingsFile());
+    QFile f(m_store->home.SettingsFile());
     f.open(QIODevice::ReadOnly);
     QCOMPARE(f.readAll(), before); // never half-written
 }
