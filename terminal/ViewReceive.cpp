@@ -2,28 +2,12 @@
 // interface thread, where OnReceiveData reads, renders, shows and captures them.
 #include "terminal/SorvaneView.h"
 
+#include "terminal/HexText.h"
+
 #include "res/resource.h"
 #include "res/strings.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-// One byte as "%02X ": two upper-case hexadecimal digits and a space.
-void AppendHex(CString& out, const BYTE* bytes, DWORD count) {
-    const qsizetype start = out.size();
-    out.resize(start + 3 * qsizetype(count));
-    char* p = out.data() + start;
-    for (DWORD i = 0; i < count; ++i) {
-        *p++ = kHexDigits[bytes[i] >> 4];
-        *p++ = kHexDigits[bytes[i] & 0x0F];
-        *p++ = ' ';
-    }
-}
-
-} // namespace
 
 void CSorvaneView::StartReceiveWatcher() {
     m_pReceiveThread = AfxBeginThread(&CSorvaneView::ReceiveWatchThread, this);
@@ -116,7 +100,7 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
         text.truncate(out - text.constData());
     } else {
         const qsizetype start = text.size();
-        AppendHex(text, chunk, count);
+        AppendHexText(text, chunk, int(count));
         if (!m_strCapturePath.isEmpty())
             captureFailed =
                 !WriteCapture(text.constData() + start, int(text.size() - start), captureError);

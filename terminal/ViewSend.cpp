@@ -2,6 +2,8 @@
 // send worker writes it the requested number of times with the requested pause.
 #include "terminal/SorvaneView.h"
 
+#include "terminal/HexText.h"
+
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -78,10 +80,7 @@ BOOL CSorvaneView::PrepareSend(CString& line, int hex) {
     if (hex) {
         length = ParseHexBytes(work.data());
         line.clear();
-        for (int i = 0; i < length; ++i)
-            line +=
-                CString::number(BYTE(work[std::size_t(i)]), 16).toUpper().rightJustified(2, '0') +
-                ' ';
+        AppendHexText(line, reinterpret_cast<const BYTE*>(work.data()), length);
     }
     if (m_bAddCRLF) {
         work[std::size_t(length)] = 0x0D;

@@ -56,6 +56,19 @@ QByteArray ReadAll(HANDLE comm, int count) {
     return got;
 }
 
+// WaitCommEvent on a thread of its own, keeping what it returned.
+struct BackgroundWait {
+    std::atomic<int> result{-1};
+    std::atomic<DWORD> error{0};
+    DWORD mask = 0xFF;
+    std::thread thread;
+    explicit BackgroundWait(HANDLE comm)
+        : thread([this, comm] {
+              result = WaitCommEvent(comm, &mask, nullptr);
+              error = GetLastError();
+          }) {}
+};
+
 int OpenDescriptorCount() {
     return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
 }
@@ -423,15 +436,13 @@ void TestComm::waitEndedByMaskChangeFromAnotherThread() {
     PtyPair pty;
     HANDLE comm = Open(pty.SlaveName());
     SetCommMask(comm, EV_RXCHAR);
-    std::atomic<int> result{-1};
-    DWORD mask = 0xFF;
-    std::thread waiter([&] { result = WaitCommEvent(comm, &mask, nullptr); });
+    BackgroundWait wait(comm);
     QTest::qWait(50);
-    QCOMPARE(result.load(), -1);
+    QCOMPARE(wait.result.load(), -1);
     QVERIFY(SetCommMask(comm, 0));
-    waiter.join();
-    QCOMPARE(result.load(), TRUE);
-    QCOMPARE(mask, DWORD(0));
+    wait.thread.join();
+    QCOMPARE(wait.result.load(), TRUE);
+    QCOMPARE(wait.mask, DWORD(0));
     CloseHandle(comm);
 }
 
@@ -439,37 +450,25 @@ void TestComm::waitEndedByClose() {
     PtyPair pty;
     HANDLE comm = Open(pty.SlaveName());
     SetCommMask(comm, EV_RXCHAR);
-    std::atomic<int> result{-1};
-    std::atomic<DWORD> error{0};
-    std::thread waiter([&] {
-        DWORD mask = 0;
-        result = WaitCommEvent(comm, &mask, nullptr);
-        error = GetLastError();
-    });
+    BackgroundWait wait(comm);
     QTest::qWait(50);
     QVERIFY(CloseHandle(comm));
-    waiter.join();
-    QCOMPARE(result.load(), FALSE);
-    QCOMPARE(error.load(), ERROR_INVALID_HANDLE);
+    wait.thread.join();
+    QCOMPARE(wait.result.load(), FALSE);
+    QCOMPARE(wait.error.load(), ERROR_INVALID_HANDLE);
 }
 
 void TestComm::vanishedDeviceFailsAtOnce() {
     PtyPair pty;
     HANDLE comm = Open(pty.SlaveName());
     SetCommMask(comm, EV_RXCHAR);
-    std::atomic<int> result{-1};
-    std::atomic<DWORD> error{0};
-    std::thread waiter([&] {
-        DWORD mask = 0;
-        result = WaitCommEvent(comm, &mask, nullptr);
-        error = GetLastError();
-    });
+    BackgroundWait wait(comm);
     QTest::qWait(50);
     pty.CloseMaster();
     pty.CloseSlave();
-    waiter.join();
-    QCOMPARE(result.load(), FALSE);
-    QCOMPARE(error.load(), ERROR_DEVICE_REMOVED);
+    wait.thread.join();
+    QCOMPARE(wait.result.load(), FALSE);
+    QCOMPARE(wait.error.load(), ERROR_DEVICE_REMOVED);
     QElapsedTimer timer;
     timer.start();
     DWORD mask = 0;

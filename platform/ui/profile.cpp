@@ -56,11 +56,16 @@ QString ProfileFilePath() {
 
 } // namespace platform::ui
 
-int GetProfileInt(const char* section, const char* entry, int defaultValue) {
+namespace {
+// The stored value, or an invalid one when it (or the store) is missing.
+QVariant StoredValue(const char* section, const char* entry) {
     auto store = OpenStore();
-    if (!store)
-        return defaultValue;
-    const QVariant value = store->value(Key(section, entry));
+    return store ? store->value(Key(section, entry)) : QVariant();
+}
+} // namespace
+
+int GetProfileInt(const char* section, const char* entry, int defaultValue) {
+    const QVariant value = StoredValue(section, entry);
     if (!value.isValid())
         return defaultValue;
     bool ok = false;
@@ -72,10 +77,7 @@ int GetProfileInt(const char* section, const char* entry, int defaultValue) {
 }
 
 CString GetProfileString(const char* section, const char* entry, const char* defaultValue) {
-    auto store = OpenStore();
-    if (!store)
-        return defaultValue;
-    const QVariant value = store->value(Key(section, entry));
+    const QVariant value = StoredValue(section, entry);
     if (!value.isValid())
         return defaultValue;
     if (value.typeId() == QMetaType::QStringList) // an unquoted "a, b" in a hand-edited file
