@@ -105,6 +105,10 @@ public:
 
     // --- Start-up, shutdown, commands (ViewCommands) ---------------------------------------
     void OnInitialUpdate() override;
+    // Shutdown's two steps. The first ends every wait a worker is in or may still enter, and
+    // closes the port; the second joins both workers. Never called inside a running crossing.
+    void EndWorkerWaits();
+    void JoinWorkers();
     void OnSettingChanged();
     void OnOpenCom();
     void OnCloseCom();
@@ -137,11 +141,11 @@ private:
     void ReceiveWatchLoop();
     void ReceiveBurst(HANDLE comm);
     void SendWorkLoop();
+    void DrainOutput(HANDLE comm);
     void OnDeviceLost(HANDLE comm);
     void OnFormat(int line);
     void OnSend(int line);
     void EnablePortControls(bool portOpen);
-    void StopWorkers();
     bool WriteCapture(const char* data, int length, CFileException& error);
     void ReportCaptureFailure(const CFileException& error);
 
@@ -151,6 +155,7 @@ private:
     std::atomic<bool> m_bShuttingDown{false};
     bool m_bStarted = false; // start-up has run once: lists, sync objects, workers exist
     // Counts Send presses and frames handed over, under m_csSend. The worker ends a run (resets
-    // the buttons, clears m_nActiveSend) only if no press came since its loop ended.
+    // the buttons, clears m_nActiveSend) only if no press came since its loop ended, and counts
+    // a pass only for the run whose frame it wrote.
     unsigned m_nSendGeneration = 0;
 };

@@ -86,25 +86,30 @@ void CSorvaneView::OnInitialUpdate() {
 void CSorvaneView::OnDestroy() {
     if (!m_bStarted)
         return;
-    // The workers end before anything they use goes away; an open port closes as Close Com
-    // closes it.
-    StopWorkers();
-    if (m_hComm != nullptr)
-        OnCloseCom();
+    // The workers end before anything they use goes away.
+    EndWorkerWaits();
+    JoinWorkers();
     ReleaseSyncObjects();
     SaveSettings();
     m_bStarted = false;
 }
 
-void CSorvaneView::StopWorkers() {
+void CSorvaneView::EndWorkerWaits() {
     m_bShuttingDown = true;
-    UiThread().Cancel(); // a worker waiting for this thread returns at once
-    SetEvent(m_hReceiveWakeEvent);
-    SetEvent(m_hSendWakeEvent);
-    SetEvent(m_hSendRequestEvent);
-    if (HANDLE comm = m_hComm)
-        SetCommMask(comm, 0); // ends the watcher's wait
-    m_pReceiveThread.reset(); // joins
+    // A worker tests the flag and then waits, so setting the flag and waking the waits is not
+    // enough: one that tested just before would then enter its wait after the wake-up and stay
+    // there. Closing a handle ends every wait on it, one entered only later included, so each
+    // worker is released from whatever it waits on, whenever it gets there.
+    CloseHandle(m_hReceiveWakeEvent);
+    CloseHandle(m_hSendWakeEvent);
+    CloseHandle(m_hSendRequestEvent);
+    if (m_hComm != nullptr)
+        OnCloseCom(); // as Close Com closes it; the watcher's wait ends with the handle
+    UiThread().Cancel(); // a worker waiting for this thread, now or later, returns at once
+}
+
+void CSorvaneView::JoinWorkers() {
+    m_pReceiveThread.reset();
     m_pSendThread.reset();
 }
 

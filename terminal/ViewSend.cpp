@@ -115,7 +115,7 @@ unsigned CSorvaneView::SendThread(void* param) {
 }
 
 void CSorvaneView::SendWorkLoop() {
-    constexpr int kDrainPolls = 1000;
+    BYTE frame[kSendBufferBytes];
     while (!m_bShuttingDown) {
         if (m_hComm == nullptr)
             WaitForSingleObject(m_hSendWakeEvent, INFINITE);
@@ -133,26 +133,35 @@ void CSorvaneView::SendWorkLoop() {
             if (!(m_nSendCount < m_nRepeatNum && m_nActiveSend != 0))
                 break;
 
-            HANDLE comm = m_hComm;
+            // The frame and its write record are taken under the lock and written outside it: a
+            // write may wait for room in the output queue, and the user interface thread must
+            // never wait for that to hand over a new frame.
             EnterCriticalSection(&m_csSend);
             const int length = m_nSendLength;
-            DWORD written = 0;
-            WriteFile(comm, m_SendBuffer, DWORD(length), &written, &m_osWrite);
+            std::memcpy(frame, m_SendBuffer, std::size_t(length));
+            OVERLAPPED overlapped = m_osWrite;
+            const unsigned frameGeneration = m_nSendGeneration;
             LeaveCriticalSection(&m_csSend);
 
-            // Drain: a closed port's failing call counts as an empty queue.
-            for (int poll = 0; poll < kDrainPolls; ++poll) {
-                COMSTAT stat{};
-                DWORD errors = 0;
-                if (!ClearCommError(comm, &errors, &stat) || stat.cbOutQue == 0)
-                    break;
-                Sleep(1);
-            }
+            HANDLE comm = m_hComm;
+            DWORD written = 0;
+            // A frame the device did not take within the write time-out was not written, and
+            // does not count. On a closed port the run goes on counting.
+            const bool counted = WriteFile(comm, frame, DWORD(length), &written, &overlapped) ||
+                                 GetLastError() != ERROR_TIMEOUT;
+            DrainOutput(comm);
 
-            const int count = ++m_nSendCount;
-            const bool shown = UiThread().Invoke([this, length, count] {
+            const bool shown = UiThread().Invoke([this, length, counted, frameGeneration] {
+                if (!counted)
+                    return;
                 m_progSend.SetPos((length + m_progSend.GetPos()) % 100);
-                SetDlgItemInt(IDC_STATIC_COUNT, count);
+                // A pass counts for the run that wrote it: once another line's frame replaced
+                // this one (and reset the count), it is no part of the new run.
+                EnterCriticalSection(&m_csSend);
+                const bool sameRun = frameGeneration == m_nSendGeneration;
+                LeaveCriticalSection(&m_csSend);
+                if (sameRun)
+                    SetDlgItemInt(IDC_STATIC_COUNT, ++m_nSendCount);
             });
             if (!shown)
                 return;
@@ -177,6 +186,25 @@ void CSorvaneView::SendWorkLoop() {
         });
         if (!ended)
             return;
+    }
+}
+
+void CSorvaneView::DrainOutput(HANDLE comm) {
+    // Up to 1000 polls, 1 ms apart, until the output queue is empty.
+    constexpr int kDrainPolls = 1000;
+    for (int poll = 0; poll < kDrainPolls; ++poll) {
+        COMSTAT stat{};
+        DWORD errors = 0;
+        if (!ClearCommError(comm, &errors, &stat)) {
+            // A closed port never drains. The polls that remain are waited out in one blocking
+            // wait, so a run that goes on after Close Com costs nothing while it counts; Stop,
+            // another Send and shutdown end that wait early.
+            WaitForSingleObject(m_hSendRequestEvent, DWORD(kDrainPolls - poll));
+            return;
+        }
+        if (stat.cbOutQue == 0)
+            return;
+        Sleep(1);
     }
 }
 

@@ -21,6 +21,7 @@ void CSorvaneView::CreateSyncObjects() {
 }
 
 void CSorvaneView::ReleaseSyncObjects() {
+    // Shutdown may have closed the events already; closing again is harmless.
     CloseHandle(m_hSendWakeEvent);
     CloseHandle(m_hReceiveWakeEvent);
     CloseHandle(m_hSendRequestEvent);

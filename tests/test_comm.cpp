@@ -94,13 +94,17 @@ private slots:
 
     void allByteValuesBothWays();
     void partialReadIsReportedAgainAtOnce();
-    void outputCountedUntilTheOtherEndReads();
+    void writeWaitsForRoomInTheOutputQueue();
+    void writeGivesUpAfterTheWriteTimeout();
+    void waitingWriteEndsOnPurgeOrClose_data();
+    void waitingWriteEndsOnPurgeOrClose();
     void txEmptyAfterAWrite();
     void purgeEmptiesTheQueues();
 
     void waitEndedByMaskChangeFromAnotherThread();
     void waitEndedByClose();
     void vanishedDeviceFailsAtOnce();
+    void lostDeviceDeliversWhatItReceivedFirst();
 
     void missingDevice();
     void secondOpenFails();
@@ -385,23 +389,80 @@ void TestComm::partialReadIsReportedAgainAtOnce() {
     CloseHandle(comm);
 }
 
-void TestComm::outputCountedUntilTheOtherEndReads() {
+void TestComm::writeWaitsForRoomInTheOutputQueue() {
     PtyPair pty;
     HANDLE comm = Open(pty.SlaveName());
-    // More than a pty holds, so some of it must wait in the layer until the peer reads.
-    QByteArray payload(512 * 1024, 'q');
+    QVERIFY(SetupComm(comm, 4096, 4096));
+    // Far more than the pty and the queue hold: the write can finish only as the peer reads.
+    QByteArray payload(512 * 1024, 0);
     for (int i = 0; i < payload.size(); ++i)
         payload[i] = char('a' + i % 26);
+    std::atomic<int> result{-1};
     DWORD written = 0;
-    QVERIFY(WriteFile(comm, payload.constData(), DWORD(payload.size()), &written, nullptr));
-    QTest::qWait(100);
+    std::thread writer([&] {
+        result = WriteFile(comm, payload.constData(), DWORD(payload.size()), &written, nullptr);
+    });
+    QTest::qWait(200);
+    QCOMPARE(result.load(), -1); // waiting for room
     COMSTAT stat{};
     QVERIFY(ClearCommError(comm, nullptr, &stat));
     QVERIFY(stat.cbOutQue > 0);
-    QVERIFY(stat.cbOutQue < DWORD(payload.size()));
-    QCOMPARE(pty.Read(payload.size()), payload);
+    QVERIFY2(stat.cbOutQue <= 4096, "output piled up past the queue's size");
+    QCOMPARE(pty.Read(payload.size()), payload); // in order, none lost or doubled
+    writer.join();
+    QCOMPARE(result.load(), TRUE);
+    QCOMPARE(written, DWORD(payload.size()));
     QTRY_COMPARE((ClearCommError(comm, nullptr, &stat), stat.cbOutQue), DWORD(0));
     CloseHandle(comm);
+}
+
+void TestComm::writeGivesUpAfterTheWriteTimeout() {
+    PtyPair pty;
+    HANDLE comm = Open(pty.SlaveName());
+    COMMTIMEOUTS timeouts{0xFFFFFFFF, 0, 0, 0, 300};
+    QVERIFY(SetCommTimeouts(comm, &timeouts));
+    const QByteArray payload(256 * 1024, 'w'); // nobody reads
+    DWORD written = 0;
+    QVERIFY(!WriteFile(comm, payload.constData(), DWORD(payload.size()), &written, nullptr));
+    QCOMPARE(GetLastError(), ERROR_TIMEOUT);
+    QVERIFY(written > 0); // what the kernel and the queue took
+    QVERIFY(written < DWORD(payload.size()));
+    // Nothing beyond what was handed over reaches the peer later.
+    QVERIFY(pty.Read(payload.size(), 500).size() <= qsizetype(written));
+    CloseHandle(comm);
+}
+
+void TestComm::waitingWriteEndsOnPurgeOrClose_data() {
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<DWORD>("error");
+    QTest::newRow("purge") << false << ERROR_OPERATION_ABORTED;
+    QTest::newRow("close") << true << ERROR_INVALID_HANDLE;
+}
+
+void TestComm::waitingWriteEndsOnPurgeOrClose() {
+    QFETCH(bool, close);
+    QFETCH(DWORD, error);
+    PtyPair pty;
+    HANDLE comm = Open(pty.SlaveName());
+    const QByteArray payload(256 * 1024, 'p'); // no write time-out, nobody reads
+    std::atomic<int> result{-1};
+    std::atomic<DWORD> failure{0};
+    std::thread writer([&] {
+        DWORD written = 0;
+        result = WriteFile(comm, payload.constData(), DWORD(payload.size()), &written, nullptr);
+        failure = GetLastError();
+    });
+    QTest::qWait(100);
+    QCOMPARE(result.load(), -1);
+    if (close)
+        QVERIFY(CloseHandle(comm));
+    else
+        QVERIFY(PurgeComm(comm, PURGE_TXABORT | PURGE_TXCLEAR));
+    writer.join();
+    QCOMPARE(result.load(), FALSE);
+    QCOMPARE(failure.load(), error);
+    if (!close)
+        CloseHandle(comm);
 }
 
 void TestComm::txEmptyAfterAWrite() {
@@ -479,6 +540,33 @@ void TestComm::vanishedDeviceFailsAtOnce() {
     DWORD written = 0;
     QVERIFY(!WriteFile(comm, "x", 1, &written, nullptr));
     QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(CloseHandle(comm));
+}
+
+void TestComm::lostDeviceDeliversWhatItReceivedFirst() {
+    PtyPair pty;
+    HANDLE comm = Open(pty.SlaveName());
+    SetCommMask(comm, EV_RXCHAR);
+    QByteArray last(3000, 0);
+    for (int i = 0; i < last.size(); ++i)
+        last[i] = char(i * 7);
+    QVERIFY(pty.Write(last));
+    COMSTAT stat{};
+    QTRY_COMPARE((ClearCommError(comm, nullptr, &stat), stat.cbInQue), DWORD(last.size()));
+    pty.CloseMaster();
+    pty.CloseSlave();
+    // Once the layer has seen the hang-up, calls that need the line fail...
+    QTRY_VERIFY(!EscapeCommFunction(comm, CLRDTR) && GetLastError() == ERROR_DEVICE_REMOVED);
+    // ...but what came before it is reported and read first.
+    DWORD mask = 0;
+    QVERIFY(WaitCommEvent(comm, &mask, nullptr));
+    QCOMPARE(mask, EV_RXCHAR);
+    QVERIFY(ClearCommError(comm, nullptr, &stat));
+    QCOMPARE(stat.cbInQue, DWORD(last.size()));
+    QCOMPARE(ReadAll(comm, last.size()), last);
+    QVERIFY(!WaitCommEvent(comm, &mask, nullptr));
+    QCOMPARE(GetLastError(), ERROR_DEVICE_REMOVED);
+    QVERIFY(!ClearCommError(comm, nullptr, &stat));
     QVERIFY(CloseHandle(comm));
 }
 

@@ -14,6 +14,7 @@ public:
     explicit ByteRing(std::size_t capacity)
         : m_data(std::make_unique<char[]>(capacity)), m_capacity(capacity) {}
 
+    std::size_t Capacity() const { return m_capacity; }
     std::size_t Size() const { return m_size; }
     std::size_t Free() const { return m_capacity - m_size; }
     bool Empty() const { return m_size == 0; }
@@ -43,6 +44,18 @@ public:
     // The oldest bytes that lie in one piece, for handing to write().
     std::span<const char> Front() const {
         return {m_data.get() + m_head, std::min(m_size, m_capacity - m_head)};
+    }
+
+    // A new capacity, keeping what is queued (never less than that).
+    void Resize(std::size_t capacity) {
+        capacity = std::max({capacity, m_size, std::size_t{1}});
+        auto data = std::make_unique<char[]>(capacity);
+        const std::size_t size = m_size;
+        Pop(data.get(), size);
+        m_data = std::move(data);
+        m_capacity = capacity;
+        m_head = 0;
+        m_size = size;
     }
 
     void Drop(std::size_t count) {

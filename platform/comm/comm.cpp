@@ -59,8 +59,9 @@ BOOL WaitCommEvent(HANDLE comm, DWORD* eventMask, OVERLAPPED*) {
     return device ? device->WaitEvent(eventMask) : FALSE;
 }
 
-BOOL SetupComm(HANDLE comm, DWORD, DWORD) {
-    return Device(comm) ? TRUE : FALSE;
+BOOL SetupComm(HANDLE comm, DWORD inQueue, DWORD outQueue) {
+    auto device = Device(comm);
+    return device ? device->SetQueues(inQueue, outQueue) : FALSE;
 }
 
 BOOL PurgeComm(HANDLE comm, DWORD flags) {
@@ -117,7 +118,7 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written,
     auto device = Device(file);
     if (!device || !device->Write(buffer, toWrite, written))
         return FALSE;
-    Complete(overlapped, toWrite);
+    Complete(overlapped, written ? *written : toWrite);
     return TRUE;
 }
 

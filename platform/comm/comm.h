@@ -5,23 +5,27 @@
 // descriptor and one I/O thread that moves bytes between the kernel and two queues of its own:
 // received bytes wait in the input queue until ReadFile takes them, written bytes wait in the
 // output queue until the kernel takes them. So the kernel is drained even while the user
-// interface is busy, WriteFile returns at once, and cbInQue, cbOutQue, EV_RXCHAR and EV_TXEMPTY
-// are all answered from one consistent state under one lock. EV_RXCHAR is level-triggered: a wait
-// reports it whenever received bytes are waiting. A hang-up, EIO or ENXIO puts the object in a
-// lost state that every later wait and call reports at once with ERROR_DEVICE_REMOVED. Device
-// names: a path is opened as it is, a bare name is looked for under /dev, COMn is /dev/ttyS(n-1),
-// and "loop://" is a built-in loopback device whose written bytes come back as received bytes.
+// interface is busy, and cbInQue, cbOutQue, EV_RXCHAR and EV_TXEMPTY are all answered from one
+// consistent state under one lock. The output queue has the size SetupComm gives it, and a write
+// that finds it full waits for room, within the write time-out; so what is still to go out after
+// a writer stops is bounded by that size. EV_RXCHAR is level-triggered: a wait reports it
+// whenever received bytes are waiting. A hang-up, EIO or ENXIO puts the object in a lost state:
+// what the device delivered before it went is still reported and read first, and once that is
+// gone every wait and call fails at once with ERROR_DEVICE_REMOVED. Closing the handle ends every
+// wait on it, including one that begins only afterwards. Device names: a path is opened as it
+// is, a bare name is looked for under /dev, COMn is /dev/ttyS(n-1), and "loop://" is a built-in
+// loopback device whose written bytes come back as received bytes.
 //
 //   CreateFileA         open a device exclusively, or INVALID_HANDLE_VALUE and GetLastError
 //   SetCommMask         choose the events a wait reports; any change ends a wait in progress
 //   WaitCommEvent       block until a chosen event occurs, the mask changes or the handle closes
-//   SetupComm           queue sizes (advisory; the queues here are fixed)
+//   SetupComm           the output queue's size (the input queue keeps its larger size)
 //   PurgeComm           empty the input and/or output queue, the kernel's included
 //   Set/GetCommTimeouts the timeouts; the write constant bounds how long output may wait
 //   Get/SetCommState    the control block, translated to termios and read back
 //   ClearCommError      queue counts (cbInQue, cbOutQue); the error word is always 0
 //   ReadFile            take at most the bytes asked for, at once
-//   WriteFile           queue bytes for output, at once
+//   WriteFile           queue bytes for output, waiting for room within the write time-out
 //   EscapeCommFunction  raise or drop DTR and RTS
 //   CloseHandle         (handles.h) release the device; ends every wait on it
 

@@ -2,6 +2,7 @@
 
 #include "platform/comm/device_name.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -138,6 +139,12 @@ BOOL SerialDevice::FailIfUnusable() {
     return TRUE;
 }
 
+BOOL SerialDevice::FailIfNothingLeft() {
+    if (m_lostError != ERROR_SUCCESS && !m_closed && !m_input.Empty())
+        return TRUE;
+    return FailIfUnusable();
+}
+
 void SerialDevice::MarkLost(int) {
     std::lock_guard guard(m_lock);
     m_lostError = ERROR_DEVICE_REMOVED;
@@ -184,9 +191,13 @@ void SerialDevice::IoLoop() {
                 timeout = timeout < 0 ? rest : std::min(timeout, rest);
             }
         }
-        // A lost device is not polled any more (its hang-up would be reported for ever); only a
-        // wake-up, such as a close, matters then. poll() skips a negative descriptor.
-        pollfd fds[2] = {{lost ? -1 : m_fd,
+        // A lost device is not polled any more (its hang-up would be reported for ever), nor is
+        // one we want nothing from (input queue full, nothing to write): a hang-up then waits in
+        // the kernel behind the bytes it still holds, which are read once there is room. Only a
+        // wake-up, such as a close or a read that made room, matters meanwhile. poll() skips a
+        // negative descriptor.
+        const bool pollDevice = !lost && (wantInput || wantOutput);
+        pollfd fds[2] = {{pollDevice ? m_fd : -1,
                           static_cast<short>((wantInput ? POLLIN : 0) | (wantOutput ? POLLOUT : 0)),
                           0},
                          {m_wakeFd, POLLIN, 0}};
@@ -215,12 +226,8 @@ void SerialDevice::ReadFromDevice(char* chunk, short events) {
         std::lock_guard guard(m_lock);
         room = std::min(kReadChunk, m_input.Free());
     }
-    if (room == 0) {
-        // A hang-up while our queue is full: what is queued can still be read.
-        if (events & (POLLHUP | POLLERR))
-            MarkLost(EIO);
-        return;
-    }
+    if (room == 0)
+        return; // read again once ReadFile made room; a hang-up waits in the kernel till then
     ssize_t got = ::read(m_fd, chunk, room);
     if (got > 0) {
         std::lock_guard guard(m_lock);
@@ -276,10 +283,13 @@ void SerialDevice::CheckOutputState() {
     if (!m_output.Empty() && m_timeouts.WriteTotalTimeoutConstant != 0 &&
         std::chrono::steady_clock::now() - m_lastOutputProgress >=
             std::chrono::milliseconds(m_timeouts.WriteTotalTimeoutConstant)) {
-        // The device took nothing within the write time-out: drop what waits.
+        // The device took nothing within the write time-out: drop what waits, and end a write
+        // that waits for room.
         m_output.Clear();
         ++m_outputGeneration;
+        m_outputTimedOut = true;
         m_txWatch = true;
+        m_changed.notify_all();
     }
     if (m_txWatch && m_output.Empty()) {
         int queued = 0;
@@ -307,7 +317,7 @@ BOOL SerialDevice::WaitEvent(DWORD* events) {
     std::unique_lock guard(m_lock);
     std::uint64_t generation = m_maskGeneration;
     for (;;) {
-        if (!FailIfUnusable())
+        if (!FailIfNothingLeft())
             return FALSE;
         if (m_maskGeneration != generation) {
             *events = 0;
@@ -328,6 +338,15 @@ BOOL SerialDevice::WaitEvent(DWORD* events) {
     }
 }
 
+BOOL SerialDevice::SetQueues(DWORD, DWORD outQueue) {
+    std::lock_guard guard(m_lock);
+    if (!FailIfUnusable())
+        return FALSE;
+    m_output.Resize(std::clamp<std::size_t>(outQueue, 1, kMaxOutputQueueBytes));
+    m_changed.notify_all();
+    return TRUE;
+}
+
 BOOL SerialDevice::Purge(DWORD flags) {
     std::lock_guard guard(m_lock);
     if (!FailIfUnusable())
@@ -339,9 +358,11 @@ BOOL SerialDevice::Purge(DWORD flags) {
     }
     if (flags & (PURGE_TXCLEAR | PURGE_TXABORT)) {
         m_output.Clear();
-        ++m_outputGeneration;
+        ++m_outputGeneration; // ends a write that waits for room
+        m_outputTimedOut = false;
         if (m_isTty)
             ::tcflush(m_fd, TCOFLUSH);
+        m_changed.notify_all();
     }
     Wake();
     return TRUE;
@@ -445,7 +466,7 @@ BOOL SerialDevice::ClearError(DWORD* errors, COMSTAT* stat) {
         *errors = 0;
     if (stat)
         *stat = COMSTAT{};
-    if (!FailIfUnusable())
+    if (!FailIfNothingLeft())
         return FALSE;
     if (stat) {
         int kernelQueued = 0;
@@ -482,7 +503,7 @@ BOOL SerialDevice::Read(void* buffer, DWORD toRead, DWORD* read) {
 }
 
 BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
-    std::lock_guard guard(m_lock);
+    std::unique_lock guard(m_lock);
     if (written)
         *written = 0;
     if (!FailIfUnusable())
@@ -496,32 +517,74 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
         m_input.Push(bytes, toWrite);
         m_txEmptyEvent = true;
         m_changed.notify_all();
-    } else {
-        if (m_output.Free() < toWrite) {
-            SetLastError(ERROR_TIMEOUT);
+        if (written)
+            *written = toWrite;
+        return TRUE;
+    }
+
+    DWORD done = 0;
+    if (m_output.Empty() && toWrite > 0) {
+        // Nothing waits ahead of these bytes: hand the kernel what it takes now, so a write the
+        // line has room for leaves no output pending.
+        ssize_t put = ::write(m_fd, bytes, toWrite);
+        if (put > 0)
+            done = DWORD(put);
+        else if (put < 0 && errno != EAGAIN && errno != EINTR) {
+            m_lostError = ERROR_DEVICE_REMOVED;
+            m_changed.notify_all();
+            SetLastError(m_lostError);
             return FALSE;
         }
-        DWORD done = 0;
-        if (m_output.Empty()) {
-            // Nothing waits ahead of these bytes: hand the kernel what it takes now, so a
-            // write the line has room for leaves no output pending.
-            ssize_t put = ::write(m_fd, bytes, toWrite);
-            if (put > 0)
-                done = DWORD(put);
-            else if (put < 0 && errno != EAGAIN && errno != EINTR) {
-                m_lostError = ERROR_DEVICE_REMOVED;
-                m_changed.notify_all();
-                SetLastError(m_lostError);
-                return FALSE;
-            }
-            m_lastOutputProgress = std::chrono::steady_clock::now();
-        }
-        m_output.Push(bytes + done, toWrite - done);
+        m_lastOutputProgress = std::chrono::steady_clock::now();
         m_txWatch = true; // EV_TXEMPTY once all of it has left
         Wake();
     }
+
+    // The rest goes into the output queue as room appears, within the write time-out (none when
+    // both of its parts are 0). What is not handed over by then is not written.
+    const std::uint64_t timeoutMs =
+        std::uint64_t{m_timeouts.WriteTotalTimeoutMultiplier} * toWrite +
+        m_timeouts.WriteTotalTimeoutConstant;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::uint64_t generation = m_outputGeneration;
+    DWORD error = ERROR_SUCCESS;
+    while (done < toWrite) {
+        const std::size_t pushed = m_output.Push(bytes + done, toWrite - done);
+        if (pushed > 0) {
+            done += DWORD(pushed);
+            m_txWatch = true; // EV_TXEMPTY once all of it has left
+            Wake();
+            continue;
+        }
+        auto stopWaiting = [&] {
+            return m_closed || m_lostError != ERROR_SUCCESS ||
+                   m_outputGeneration != generation || m_output.Free() > 0;
+        };
+        if (timeoutMs == 0)
+            m_changed.wait(guard, stopWaiting);
+        else if (!m_changed.wait_until(guard, deadline, stopWaiting)) {
+            error = ERROR_TIMEOUT;
+            break;
+        }
+        if (m_closed) {
+            error = ERROR_INVALID_HANDLE;
+            break;
+        }
+        if (m_lostError != ERROR_SUCCESS) {
+            error = m_lostError;
+            break;
+        }
+        if (m_outputGeneration != generation) {
+            error = m_outputTimedOut ? ERROR_TIMEOUT : ERROR_OPERATION_ABORTED;
+            break;
+        }
+    }
     if (written)
-        *written = toWrite;
+        *written = done;
+    if (error != ERROR_SUCCESS) {
+        SetLastError(error);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -17,11 +17,14 @@ namespace platform {
 
 class SerialDevice final : public KernelObject {
 public:
-    // Queue bounds. Input: what arrives while nobody reads is held up to this much, then the
-    // kernel holds the rest. Output: a write that would take pending output past this bound is
-    // refused whole, so bytes go out in order with none lost or doubled.
+    // Queue bounds. Input: 1 MiB whatever SetupComm asks for, so the kernel is drained and no
+    // byte is lost while the user interface is busy for a while; what arrives beyond it waits in
+    // the kernel. Output: the size SetupComm asks for (this default until then, never more than
+    // the maximum); a write waits for room, so a slow line holds back the writer instead of
+    // piling up output that would still go out long after the writer stopped.
     static constexpr std::size_t kInputQueueBytes = 1 << 20;
-    static constexpr std::size_t kOutputQueueBytes = 1 << 20;
+    static constexpr std::size_t kDefaultOutputQueueBytes = 4096;
+    static constexpr std::size_t kMaxOutputQueueBytes = 1 << 20;
     // Input cadence on a slow line: after a read of fewer bytes than this, the next read waits
     // this long (received bytes reach the screen a few milliseconds later, never lost).
     static constexpr ssize_t kSmallReadBytes = 256;
@@ -32,6 +35,7 @@ public:
     ~SerialDevice() override;
 
     BOOL SetMask(DWORD mask);
+    BOOL SetQueues(DWORD inQueue, DWORD outQueue);
     BOOL WaitEvent(DWORD* events);
     BOOL Purge(DWORD flags);
     BOOL SetTimeouts(const COMMTIMEOUTS& timeouts);
@@ -52,6 +56,9 @@ private:
     void CheckOutputState();
     void Wake();
     BOOL FailIfUnusable(); // under m_lock: false with the error set when closed or lost
+    // Under m_lock: as FailIfUnusable, but a lost device still reports what it received before
+    // it went, until all of that has been read.
+    BOOL FailIfNothingLeft();
     void MarkLost(int err);
     int PollTimeoutMs(bool outputPending, bool txWatch) const;
     bool SetModemLine(int line, bool on);
@@ -64,8 +71,9 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     ByteRing m_input{kInputQueueBytes};
-    ByteRing m_output{kOutputQueueBytes};
+    ByteRing m_output{kDefaultOutputQueueBytes};
     std::uint64_t m_outputGeneration = 0; // changes whenever pending output is thrown away
+    bool m_outputTimedOut = false;        // the last throw-away was the write time-out's
     DWORD m_mask = 0;
     std::uint64_t m_maskGeneration = 0;
     bool m_txEmptyEvent = false; // output drained since the last wait reported it
