@@ -257,6 +257,14 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI* cmd) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closed && m_pView && m_pView->UiThread().IsRunning()) {
+        // Asked to close from inside a worker's call (a box it raised is open): the view's
+        // shutdown would wait for that worker, which waits for the call below us. Leave every
+        // event loop instead; main() closes the window once they have all returned.
+        event->ignore();
+        QCoreApplication::exit(0);
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         hide(); // the window disappears first; a prompt of the final save may follow

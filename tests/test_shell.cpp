@@ -25,6 +25,11 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 struct RunningApp {
@@ -73,6 +78,19 @@ QString Binary() {
     return QStringLiteral(SORVANE_BINARY);
 }
 
+QString SceneBinary() {
+    return QStringLiteral(SORVANE_SCENE_BINARY);
+}
+
+// The next line the program prints, or an empty one after `timeoutMs`.
+QByteArray NextLine(QProcess& program, int timeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!program.canReadLine() && timer.elapsed() < timeoutMs)
+        program.waitForReadyRead(50);
+    return program.readLine().trimmed();
+}
+
 QProcessEnvironment ProgramEnvironment(const TempConfigHome& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -97,6 +115,8 @@ private slots:
     void commandLineParsing();
     void commandLineOfTheBinary();
     void binaryStartsAndEndsCleanly();
+    void signalEndsTheProgramWhateverIsOpen_data();
+    void signalEndsTheProgramWhateverIsOpen();
     void unregisterRemovesTheSettings();
     void deviceCompletion();
 
@@ -289,6 +309,63 @@ void TestShell::binaryStartsAndEndsCleanly() {
     // Its shutdown saved the form.
     QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
     QCOMPARE(file.value("ComPort/Device").toString(), QString("COM1"));
+}
+
+void TestShell::signalEndsTheProgramWhateverIsOpen_data() {
+    QTest::addColumn<QByteArray>("scene");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("shown");
+    const QByteArray inCall = " (in a worker's call)";
+    QTest::newRow("disconnect box, SIGTERM")
+        << QByteArray("disconnect") << SIGTERM
+        << "QMessageBox Com Port Disconnected!" + inCall;
+    QTest::newRow("disconnect box, SIGHUP")
+        << QByteArray("disconnect") << SIGHUP << "QMessageBox Com Port Disconnected!" + inCall;
+    QTest::newRow("capture failure box, SIGTERM")
+        << QByteArray("capture-failure") << SIGTERM
+        << "QMessageBox Disk full while accessing /dev/full." + inCall;
+    QTest::newRow("integer prompt, SIGTERM")
+        << QByteArray("prompt") << SIGTERM << QByteArray("QMessageBox Please enter an integer.");
+    QTest::newRow("about box, SIGINT")
+        << QByteArray("about") << SIGINT << QByteArray("CAboutDlg");
+    QTest::newRow("file dialog, SIGTERM")
+        << QByteArray("file-dialog") << SIGTERM << QByteArray("QFileDialog");
+    QTest::newRow("menu, SIGHUP") << QByteArray("menu") << SIGHUP << QByteArray("QMenu");
+}
+
+void TestShell::signalEndsTheProgramWhateverIsOpen() {
+    QFETCH(QByteArray, scene);
+    QFETCH(int, signal);
+    QFETCH(QByteArray, shown);
+    PtyPair pty;
+    QProcess program;
+    QProcessEnvironment environment = ProgramEnvironment(*m_home);
+    environment.insert("SORVANE_SCENE", scene);
+    environment.insert("SORVANE_DEVICE", pty.SlaveName());
+    program.setProcessEnvironment(environment);
+    program.start(SceneBinary());
+    QCOMPARE(NextLine(program), QByteArray("opened"));
+    if (scene == "disconnect") {
+        pty.CloseMaster();
+        pty.CloseSlave();
+    } else if (scene == "capture-failure") {
+        QVERIFY(pty.Write("OK"));
+    }
+    QCOMPARE(NextLine(program), "ready " + shown);
+
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY2(program.waitForFinished(5000), "still running 5 s after the signal");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // The whole form was saved, and the port let go.
+    QSettings file(m_home->SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value("Data/SendData1").toString(), QString("kept at exit"));
+    if (pty.IsOpen()) {
+        const int fd = ::open(pty.SlaveName().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+    }
 }
 
 void TestShell::unregisterRemovesTheSettings() {

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace platform::ui {
 
 namespace {
@@ -9,6 +11,7 @@ MessageBoxHandler& Handler() {
     static MessageBoxHandler handler;
     return handler;
 }
+bool g_interactionEnded = false; // user interface thread only
 } // namespace
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
@@ -17,7 +20,15 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return previous;
 }
 
+void EndInteraction() {
+    g_interactionEnded = true;
+}
+
 int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type) {
+    if (g_interactionEnded) {
+        std::fprintf(stderr, "%s: %s\n", caption.constData(), text.constData());
+        return IDOK;
+    }
     if (Handler())
         return Handler()({owner, text, caption, type});
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -32,4 +32,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type);
 
+// The program is ending with nobody to answer (a signal): from now on every box is answered OK
+// at once, its text written to standard error instead.
+void EndInteraction();
+
 } // namespace platform::ui

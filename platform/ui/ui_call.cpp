@@ -25,7 +25,9 @@ bool UiCall::Call(void (*fn)(void*), void* arg) {
     if (std::this_thread::get_id() == m_uiThread) {
         if (IsCancelled())
             return false;
+        ++m_running;
         fn(arg);
+        --m_running;
         return true;
     }
     Request request{fn, arg};
@@ -64,7 +66,9 @@ void UiCall::RunPending(int limit) {
         // The caller blocks until `done`, so the request outlives this call. Anything may run
         // here, a modal box with its own event loop included; later requests are taken from the
         // queue by a nested activation meanwhile.
+        ++m_running;
         request->fn(request->arg);
+        --m_running;
         guard.lock();
         request->ran = true;
         request->done = true;

@@ -8,6 +8,13 @@
 // interface thread's event loop carries the wake-up. Cancel() fails every waiting and later call
 // at once, so shutdown can stop a worker that waits here without deadlock; a function that was
 // not run when its call failed is never run later.
+//
+// Cancel() cannot end a call whose function is already running: the function may be showing a
+// modal box, deep in a nested event loop, with its worker waiting for it to return. So shutdown
+// never begins inside a running call. A request to end the program leaves every event loop first
+// (QCoreApplication::exit), which returns each running function from its box; the program then
+// closes its window from the outermost level, where no call is running, and only there are the
+// workers joined. IsRunning() lets the window tell the two places apart.
 
 #include <climits>
 #include <condition_variable>
@@ -37,6 +44,9 @@ public:
     void Cancel(); // user interface thread: end every call, now and later
     void Reopen(); // accept calls again
     bool IsCancelled() const;
+    // User interface thread: a call's function is running (the caller is somewhere below on
+    // this thread's stack).
+    bool IsRunning() const { return m_running > 0; }
 
     // User interface thread: runs the calls waiting now, at most `limit` of them (the event
     // loop does this by itself).
@@ -58,6 +68,7 @@ private:
     Request* m_head = nullptr;
     Request* m_tail = nullptr;
     bool m_cancelled = false;
+    int m_running = 0; // user interface thread only
     int m_eventFd = -1;
     QSocketNotifier* m_notifier = nullptr;
 };
