@@ -104,7 +104,7 @@ void CSorvaneView::EndWorkerWaits() {
     CloseHandle(m_hSendWakeEvent);
     CloseHandle(m_hSendRequestEvent);
     if (m_hComm != nullptr)
-        OnCloseCom(); // as Close Com closes it; the watcher's wait ends with the handle
+        OnCloseCom();    // as Close Com closes it; the watcher's wait ends with the handle
     UiThread().Cancel(); // a worker waiting for this thread, now or later, returns at once
 }
 

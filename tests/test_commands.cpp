@@ -4,11 +4,14 @@
 
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
-#include <ctime>
+#include <fcntl.h>
+#include <memory>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -23,10 +26,22 @@ bool PortControlsShowOpen(CSorvaneView& view, bool open) {
     return view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled() == open;
 }
 
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+// Runs `wait` on a thread of its own: true when it returned within `timeoutMs`. A wait that
+// never returns is left behind (the test has failed by then).
+template <class Wait> bool ReturnsWithin(int timeoutMs, Wait wait) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread waiter([done, wait] {
+        wait();
+        *done = true;
+    });
+    for (int waited = 0; waited < timeoutMs && !*done; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!*done) {
+        waiter.detach();
+        return false;
+    }
+    waiter.join();
+    return true;
 }
 
 } // namespace
@@ -44,6 +59,8 @@ private slots:
     void clearEmptiesTheBox();
     void shutdownDuringAFlood();
     void shutdownDuringALongPause();
+    void waitsEnteredAfterShutdownBeganEndAtOnce();
+    void everyByteBeforeAHangUpIsShownAndCaptured();
     void deviceVanishesWhileOpen();
     void secondStartUp();
 
@@ -118,11 +135,13 @@ void TestCommands::clearEmptiesTheBox() {
 void TestCommands::shutdownDuringAFlood() {
     auto fixture = std::make_unique<StartedView>();
     std::atomic<bool> flooding{true};
-    // About 1 MB/s into the port until the view is gone.
+    // About 1 MB/s into the port until the view is gone; once nobody reads, the line fills and
+    // what does not fit is dropped, so the feeder never waits on it.
     std::thread feeder([&] {
         const QByteArray block(1024, 'f');
         while (flooding) {
-            fixture->pty.Write(block);
+            [[maybe_unused]] ssize_t put =
+                ::write(fixture->pty.MasterFd(), block.constData(), std::size_t(block.size()));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
@@ -146,6 +165,71 @@ void TestCommands::shutdownDuringALongPause() {
     timer.start();
     fixture.view.DestroyWindow();
     QVERIFY2(timer.elapsed() < 5000, "shutdown waited for the pause");
+}
+
+void TestCommands::waitsEnteredAfterShutdownBeganEndAtOnce() {
+    // A worker tests the shutdown flag and then waits. One that tested just before shutdown
+    // began reaches its wait only afterwards: each wait it can be on its way to must still end.
+    // This thread plays that worker, entering each of them once the first step of shutdown ran.
+    StartedView fixture;
+    const HANDLE comm = fixture.view.m_hComm;
+    const HANDLE waits[] = {fixture.view.m_hReceiveWakeEvent, fixture.view.m_hSendWakeEvent,
+                            fixture.view.m_hSendRequestEvent};
+    fixture.view.EndWorkerWaits();
+    QVERIFY2(ReturnsWithin(2000,
+                           [comm] {
+                               DWORD events = 0;
+                               WaitCommEvent(comm, &events, nullptr);
+                           }),
+             "the watcher's wait for received bytes outlived shutdown");
+    for (HANDLE event : waits)
+        QVERIFY2(ReturnsWithin(2000, [event] { WaitForSingleObject(event, INFINITE); }),
+                 "a wake-up event's wait outlived shutdown");
+    CSorvaneView* view = &fixture.view;
+    QVERIFY2(ReturnsWithin(2000, [view] { view->UiThread().Invoke([] {}); }),
+             "a call to the user interface thread outlived shutdown");
+    fixture.view.JoinWorkers();
+}
+
+void TestCommands::everyByteBeforeAHangUpIsShownAndCaptured() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("last-words.txt");
+    StartedView fixture;
+    QVERIFY(
+        fixture.view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
+    fixture.view.m_strCapturePath = path.toLocal8Bit();
+    fixture.view.m_bCapture = 1;
+    QByteArray payload;
+    for (int line = 0; payload.size() < 256 * 1024; ++line)
+        payload += QByteArray::number(line).rightJustified(62, '0') + "\r\n";
+    payload.truncate(256 * 1024);
+    // The device says its last words and hangs up while the view is busy: the bytes wait in
+    // the port, unhandled, when the line goes. (The kernel throws away what it still holds for
+    // the port at a hang-up, so the hang-up comes once the port has taken everything; the
+    // event loop does not run meanwhile, so the view has handled none of it.)
+    QVERIFY(fixture.pty.Write(payload));
+    for (int waited = 0; waited < 5000; ++waited) {
+        COMSTAT stat{};
+        DWORD errors = 0;
+        ClearCommError(fixture.view.m_hComm, &errors, &stat);
+        if (stat.cbInQue == DWORD(payload.size()))
+            break;
+        QThread::msleep(1);
+    }
+    fixture.pty.CloseMaster();
+    fixture.pty.CloseSlave();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.boxes.Count(), 1, 20000);
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Com Port Disconnected!"));
+    QCOMPARE(fixture.view.m_hComm.load(), nullptr);
+    const QByteArray shown = fixture.ReceiveBox();
+    fixture.view.OnCaptureStop();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray captured = file.readAll();
+    QCOMPARE(captured.size(), payload.size());
+    QVERIFY(captured == payload);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(payload.endsWith(shown)); // the box ends with the very last bytes
 }
 
 void TestCommands::deviceVanishesWhileOpen() {

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray Frame(CSorvaneView& view) {
@@ -27,6 +30,24 @@ void SetRun(CSorvaneView& view, const QByteArray& repeat, const QByteArray& inte
 
 QByteArray Caption(CSorvaneView& view, int line) {
     return view.GetDlgItemText(SendButtonId(line));
+}
+
+DWORD OutputWaiting(CSorvaneView& view) {
+    COMSTAT stat{};
+    DWORD errors = 0;
+    ClearCommError(view.m_hComm, &errors, &stat);
+    return stat.cbOutQue;
+}
+
+// How many bytes the kernel holds on a pty's way to a peer that reads nothing.
+int PtyKernelBuffer() {
+    PtyPair scratch;
+    ::fcntl(scratch.SlaveFd(), F_SETFL, ::fcntl(scratch.SlaveFd(), F_GETFL) | O_NONBLOCK);
+    const QByteArray block(512, 'k');
+    int held = 0;
+    for (ssize_t put; (put = ::write(scratch.SlaveFd(), block.constData(), 512)) > 0;)
+        held += int(put);
+    return held;
 }
 
 bool AllIdle(CSorvaneView& view) {
@@ -60,6 +81,9 @@ private slots:
     void negativeIntervalPausesZero();
     void longPauseEndsOnStop();
     void runOutlivesCloseCom();
+    void switchDuringALastingDrainWritesTheNewFrameRepeatNumTimes();
+    void outputAfterStopIsBounded();
+    void runAfterCloseComCostsNoCpu();
 };
 
 void TestSend::parseHexBytes_data() {
@@ -291,6 +315,69 @@ void TestSend::runOutlivesCloseCom() {
     QCOMPARE(Caption(fixture.view, 3), QByteArray("Stop")); // the run goes on counting
     QTRY_VERIFY(AllIdle(fixture.view));
     QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("4"));
+}
+
+void TestSend::switchDuringALastingDrainWritesTheNewFrameRepeatNumTimes() {
+    StartedView fixture;
+    SetLine(fixture.view, 1, QByteArray(1000, 'k'));
+    SetLine(fixture.view, 2, "JJJJJJJJJJ");
+    SetRun(fixture.view, "100000", "0");
+    fixture.view.OnSend1();
+    // The peer reads nothing: once the kernel is full, output waits in the port, and the pass
+    // under way is in its write or its drain, and stays there.
+    QTRY_VERIFY_WITH_TIMEOUT(OutputWaiting(fixture.view) > 0, 10000);
+    SetRun(fixture.view, "12", "0");
+    fixture.view.OnSend2();
+    const QByteArray got = fixture.PeerRead(1 << 24, 2000);
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(got.count('J'), 12 * 10);
+    QVERIFY(got.endsWith(QByteArray(120, 'J'))); // after every byte of line 1
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("12"));
+}
+
+void TestSend::outputAfterStopIsBounded() {
+    StartedView fixture;
+    QByteArray line(4000, 0);
+    for (int i = 0; i < line.size(); ++i)
+        line[i] = char('a' + i % 26);
+    SetLine(fixture.view, 1, line);
+    SetRun(fixture.view, "2147483647", "0");
+    fixture.view.OnSend1();
+    // A slow peer: about 1 kB/s for 20 s.
+    for (int second = 0; second < 20; ++second) {
+        fixture.pty.Read(1000, 5);
+        QTest::qWait(1000);
+    }
+    fixture.view.OnSend1(); // Stop
+    const QByteArray after = fixture.PeerRead(1 << 24, 2000);
+    QTRY_VERIFY(AllIdle(fixture.view));
+    const int bound = PtyKernelBuffer() + 4096 + line.size();
+    QVERIFY2(after.size() <= bound, QByteArray::number(after.size()) +
+                                        " bytes went out after Stop, "
+                                        "more than the kernel, the queue and one frame hold (" +
+                                        QByteArray::number(bound) + ")");
+}
+
+void TestSend::runAfterCloseComCostsNoCpu() {
+    StartedView fixture;
+    SetLine(fixture.view, 1, "z");
+    SetRun(fixture.view, "2147483647", "0");
+    fixture.view.OnSend1();
+    QCOMPARE(fixture.PeerRead(1), QByteArray("z"));
+    fixture.view.OnCloseCom(); // the run goes on, counting, on a closed port
+    QTest::qWait(100);
+    // A real event loop, as the program runs (QTest::qWait naps between its rounds, which
+    // would hide a worker that keeps this thread busy).
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    const double before = ProcessCpuSeconds();
+    loop.exec();
+    const double used = ProcessCpuSeconds() - before;
+    QVERIFY2(used < 0.04, QByteArray::number(used * 50, 'f', 1) + " % of a core");
+    QVERIFY(fixture.view.m_nSendCount > 0);
+    QCOMPARE(Caption(fixture.view, 1), QByteArray("Stop"));
+    fixture.view.OnSend1(); // Stop still ends it
+    QTRY_VERIFY(AllIdle(fixture.view));
 }
 
 QTEST_MAIN(TestSend)

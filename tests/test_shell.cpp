@@ -317,8 +317,7 @@ void TestShell::signalEndsTheProgramWhateverIsOpen_data() {
     QTest::addColumn<QByteArray>("shown");
     const QByteArray inCall = " (in a worker's call)";
     QTest::newRow("disconnect box, SIGTERM")
-        << QByteArray("disconnect") << SIGTERM
-        << "QMessageBox Com Port Disconnected!" + inCall;
+        << QByteArray("disconnect") << SIGTERM << "QMessageBox Com Port Disconnected!" + inCall;
     QTest::newRow("disconnect box, SIGHUP")
         << QByteArray("disconnect") << SIGHUP << "QMessageBox Com Port Disconnected!" + inCall;
     QTest::newRow("capture failure box, SIGTERM")
@@ -326,8 +325,7 @@ void TestShell::signalEndsTheProgramWhateverIsOpen_data() {
         << "QMessageBox Disk full while accessing /dev/full." + inCall;
     QTest::newRow("integer prompt, SIGTERM")
         << QByteArray("prompt") << SIGTERM << QByteArray("QMessageBox Please enter an integer.");
-    QTest::newRow("about box, SIGINT")
-        << QByteArray("about") << SIGINT << QByteArray("CAboutDlg");
+    QTest::newRow("about box, SIGINT") << QByteArray("about") << SIGINT << QByteArray("CAboutDlg");
     QTest::newRow("file dialog, SIGTERM")
         << QByteArray("file-dialog") << SIGTERM << QByteArray("QFileDialog");
     QTest::newRow("menu, SIGHUP") << QByteArray("menu") << SIGHUP << QByteArray("QMenu");

@@ -557,8 +557,8 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
             continue;
         }
         auto stopWaiting = [&] {
-            return m_closed || m_lostError != ERROR_SUCCESS ||
-                   m_outputGeneration != generation || m_output.Free() > 0;
+            return m_closed || m_lostError != ERROR_SUCCESS || m_outputGeneration != generation ||
+                   m_output.Free() > 0;
         };
         if (timeoutMs == 0)
             m_changed.wait(guard, stopWaiting);

@@ -12,7 +12,15 @@
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
+
+// CPU time the whole process has used so far, every thread included.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 struct StartedView {
     PtyPair pty;
