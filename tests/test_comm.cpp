@@ -10,9 +10,11 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,16 @@ struct BackgroundWait {
               error = GetLastError();
           }) {}
 };
+
+// The numbers of this process's descriptors open on `path`.
+QSet<QString> DescriptorsOf(const QByteArray& path) {
+    QSet<QString> found;
+    const QDir fds("/proc/self/fd");
+    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+        if (QFile::symLinkTarget(fds.filePath(fd)) == QString::fromLocal8Bit(path))
+            found.insert(fd);
+    return found;
+}
 
 int OpenDescriptorCount() {
     return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
@@ -602,18 +614,31 @@ void TestComm::notATty() {
 
 void TestComm::closedHandleNeverReachesAReusedDescriptor() {
     PtyPair pty;
+    const QSet<QString> before = DescriptorsOf(pty.SlaveName());
     HANDLE comm = Open(pty.SlaveName());
+    QSet<QString> layers = DescriptorsOf(pty.SlaveName()) - before;
+    QCOMPARE(layers.size(), 1);
+    const int layerFd = layers.values().first().toInt();
     QVERIFY(CloseHandle(comm));
-    // The descriptor number is free again; a file takes it.
-    QTemporaryFile file;
-    QVERIFY(file.open());
+    // Files take the freed numbers until one holds the very number the handle used.
+    std::vector<int> files;
+    while (files.size() < 64 && (files.empty() || files.back() != layerFd)) {
+        files.push_back(::open(QDir::temp().filePath("sorvane-reuse").toLocal8Bit().constData(),
+                               O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    }
+    QCOMPARE(files.back(), layerFd);
     DWORD written = 0;
     QVERIFY(!WriteFile(comm, "oops", 4, &written, nullptr));
     QCOMPARE(GetLastError(), ERROR_INVALID_HANDLE);
     DWORD mask = 0;
     QVERIFY(!WaitCommEvent(comm, &mask, nullptr));
     QVERIFY(!CloseHandle(comm));
-    QCOMPARE(file.size(), 0);
+    struct stat info {};
+    QCOMPARE(::fstat(layerFd, &info), 0);
+    QCOMPARE(info.st_size, off_t(0)); // nothing reached the file behind the old number
+    for (int fd : files)
+        ::close(fd);
+    QFile::remove(QDir::temp().filePath("sorvane-reuse"));
 }
 
 void TestComm::loopbackRoundTrip() {

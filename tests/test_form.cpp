@@ -161,6 +161,10 @@ void TestForm::integerText_data() {
     QTest::newRow("letters") << "abc" << false << 0;
     QTest::newRow("sign alone") << "-" << false << 0;
     QTest::newRow("two numbers") << "1 2" << false << 0;
+    // Only the first 31 characters are read: what follows them is never seen.
+    QTest::newRow("junk after 31 characters") << QString(30, ' ') + "7abc" << true << 7;
+    QTest::newRow("digits cut at 31 characters") << QString(29, ' ') + "12345" << true << 12;
+    QTest::newRow("number past 31 characters") << QString(31, ' ') + "5" << false << 0;
 }
 
 void TestForm::integerText() {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <mutex>
+#include <optional>
 #include <termios.h>
 
 namespace {
@@ -31,6 +33,51 @@ struct PortView {
     }
 };
 
+// What the view asks of the layer, call by call, as the layer sees it.
+struct Observed {
+    QByteArray name;
+    DWORD value;
+    DWORD value2;
+};
+std::mutex g_observedLock;
+QList<Observed> g_observed;
+std::optional<DWORD> g_reportedFlags; // flag bits the "driver" reports in GetCommState
+COMMTIMEOUTS g_timeouts{};
+DWORD g_stateFlags = 0; // the flag word SetCommState was given
+
+void Observe(platform::CommCall& call) {
+    std::lock_guard guard(g_observedLock);
+    const QByteArray name(call.name);
+    if (name == "GetCommState" && g_reportedFlags)
+        SetDcbFlags(*call.dcb, *g_reportedFlags);
+    if (name == "SetCommState")
+        g_stateFlags = GetDcbFlags(*call.dcb);
+    if (name == "SetCommTimeouts")
+        g_timeouts = *call.timeouts;
+    g_observed.append({name, call.value, call.value2});
+}
+
+// Watches the layer for the life of the object.
+struct LayerWatch {
+    explicit LayerWatch(std::optional<DWORD> reportedFlags = std::nullopt) {
+        g_observed.clear();
+        g_reportedFlags = reportedFlags;
+        platform::SetCommCallObserver(Observe);
+    }
+    ~LayerWatch() { platform::SetCommCallObserver(nullptr); }
+    QStringList Calls() {
+        std::lock_guard guard(g_observedLock);
+        QStringList calls;
+        for (const Observed& call : g_observed)
+            calls << QString("%1(%2)").arg(QString(call.name)).arg(call.value, 0, 16);
+        return calls;
+    }
+    void Clear() {
+        std::lock_guard guard(g_observedLock);
+        g_observed.clear();
+    }
+};
+
 int OpenDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
@@ -47,6 +94,10 @@ private slots:
     void failedOpenLeavesNothing_data();
     void failedOpenLeavesNothing();
     void closeAfterTheDeviceVanished();
+    void openAsksTheLayerForQueuesTimeoutsAndMask();
+    void flagBitsTheDriverReportsSurvive_data();
+    void flagBitsTheDriverReportsSurvive();
+    void closeInOrder();
 };
 
 void TestPort::defaultSelections() {
@@ -168,6 +219,65 @@ void TestPort::closeAfterTheDeviceVanished() {
     QVERIFY(port.view.CloseComPort());
     QCOMPARE(port.view.m_hComm.load(), nullptr);
     QCOMPARE(platform::OpenHandleCount(), handles - 3); // device and both overlapped events
+}
+
+void TestPort::openAsksTheLayerForQueuesTimeoutsAndMask() {
+    PtyPair pty;
+    PortView port;
+    port.view.m_strDevice = pty.SlaveName();
+    LayerWatch watch;
+    QVERIFY(port.view.OpenComPort());
+    QCOMPARE(watch.Calls(),
+             QStringList({"SetCommMask(5)", "SetupComm(1000)", "PurgeComm(f)", "SetCommTimeouts(0)",
+                          "GetCommState(0)", "SetCommState(0)"}));
+    QCOMPARE(g_observed[1].value2, DWORD(4096)); // both queues 4096 bytes
+    // The timeouts as given, and as the layer now holds them.
+    COMMTIMEOUTS held{};
+    QVERIFY(GetCommTimeouts(port.view.m_hComm, &held));
+    for (const COMMTIMEOUTS& timeouts : {g_timeouts, held}) {
+        QCOMPARE(timeouts.ReadIntervalTimeout, 0xFFFFFFFFu);
+        QCOMPARE(timeouts.ReadTotalTimeoutMultiplier, 0u);
+        QCOMPARE(timeouts.ReadTotalTimeoutConstant, 10000u);
+        QCOMPARE(timeouts.WriteTotalTimeoutMultiplier, 0u);
+        QCOMPARE(timeouts.WriteTotalTimeoutConstant, 10000u);
+    }
+}
+
+void TestPort::flagBitsTheDriverReportsSurvive_data() {
+    QTest::addColumn<int>("rts");
+    QTest::addColumn<int>("dtr");
+    QTest::addColumn<DWORD>("flags");
+    // Kept: the upper 16 bits and, of the lower, mask 0xCCC3; then RTS << 12, DTR << 4, and 3.
+    QTest::newRow("neither") << 0 << 0 << DWORD(0xFFFFCCC3);
+    QTest::newRow("both") << 1 << 1 << DWORD(0xFFFFDCD3);
+    QTest::newRow("RTS only") << 1 << 0 << DWORD(0xFFFFDCC3);
+    QTest::newRow("DTR only") << 0 << 1 << DWORD(0xFFFFCCD3);
+}
+
+void TestPort::flagBitsTheDriverReportsSurvive() {
+    QFETCH(int, rts);
+    QFETCH(int, dtr);
+    QFETCH(DWORD, flags);
+    PtyPair pty;
+    PortView port;
+    port.view.m_strDevice = pty.SlaveName();
+    port.view.m_bRTS = rts;
+    port.view.m_bDTR = dtr;
+    // A driver that reports every flag bit set: the open must change only the ones it owns.
+    LayerWatch watch(0xFFFFFFFF);
+    port.view.OpenComPort(); // whether the pty takes such a block does not matter here
+    QCOMPARE(g_stateFlags, flags);
+}
+
+void TestPort::closeInOrder() {
+    PtyPair pty;
+    PortView port;
+    port.view.m_strDevice = pty.SlaveName();
+    QVERIFY(port.view.OpenComPort());
+    LayerWatch watch;
+    QVERIFY(port.view.CloseComPort());
+    QCOMPARE(watch.Calls(), QStringList({"SetCommMask(0)", "EscapeCommFunction(6)", "PurgeComm(f)",
+                                         "CloseHandle(0)"}));
 }
 
 QTEST_MAIN(TestPort)

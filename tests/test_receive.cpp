@@ -2,6 +2,8 @@
 // the watcher that hands arrivals to the user interface thread.
 #include "ViewFixture.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -152,6 +154,15 @@ void TestReceive::handlingAfterCloseChangesNothing() {
     StartedView fixture;
     fixture.view.m_editReceive.SetWindowText("kept");
     fixture.view.m_progReceive.SetPos(7);
+    // Bytes wait in the port when it closes; a handling that came too late must not read them.
+    QVERIFY(fixture.pty.Write("late"));
+    COMSTAT stat{};
+    DWORD errors = 0;
+    for (int waited = 0; waited < 5000 && stat.cbInQue < 4; ++waited) {
+        QThread::msleep(1); // the event loop does not run: the watcher's handling waits
+        ClearCommError(fixture.view.m_hComm, &errors, &stat);
+    }
+    QCOMPARE(stat.cbInQue, DWORD(4));
     fixture.view.OnCloseCom();
     QCOMPARE(fixture.view.OnReceiveData(0, 0), LRESULT(0));
     QCOMPARE(fixture.ReceiveBox(), QByteArray("kept"));
@@ -162,12 +173,18 @@ void TestReceive::watcherShowsEverythingQueued() {
     // 600 bytes at once: a 512-byte handling and, with nothing more arriving, one for the rest.
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(0);
+    auto* box =
+        qobject_cast<platform::ui::MultiLineEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    QList<qsizetype> afterEachHandling;
+    QObject::connect(box, &platform::ui::MultiLineEdit::TextChanged, box,
+                     [&] { afterEachHandling << box->Text().size(); });
     QByteArray payload;
     for (int i = 0; i < 600; ++i)
         payload.append(char('a' + i % 26));
     QVERIFY(fixture.pty.Write(payload));
     QTRY_COMPARE(fixture.ReceiveBox().size(), qsizetype(600));
     QCOMPARE(fixture.ReceiveBox(), payload);
+    QCOMPARE(afterEachHandling, QList<qsizetype>({512, 600}));
 }
 
 void TestReceive::formatChangeTakesEffectAtTheNextChunk() {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -84,6 +85,10 @@ private slots:
     void switchDuringALastingDrainWritesTheNewFrameRepeatNumTimes();
     void outputAfterStopIsBounded();
     void runAfterCloseComCostsNoCpu();
+    void sendWithThePortClosedReadsStopDuringTheMessage();
+    void hexLineWithoutANumberRunsEmptyFrames_data();
+    void hexLineWithoutANumberRunsEmptyFrames();
+    void countMovesOnlyOnceTheDrainEnds();
 };
 
 void TestSend::parseHexBytes_data() {
@@ -377,6 +382,70 @@ void TestSend::runAfterCloseComCostsNoCpu() {
     QVERIFY(fixture.view.m_nSendCount > 0);
     QCOMPARE(Caption(fixture.view, 1), QByteArray("Stop"));
     fixture.view.OnSend1(); // Stop still ends it
+    QTRY_VERIFY(AllIdle(fixture.view));
+}
+
+void TestSend::sendWithThePortClosedReadsStopDuringTheMessage() {
+    StartedView fixture(false);
+    fixture.view.show();
+    SetLine(fixture.view, 4, "AT");
+    QByteArray captionDuringTheMessage;
+    QByteArray message;
+    auto previous =
+        platform::ui::SetMessageBoxHandler([&](const platform::ui::MessageBoxRequest& request) {
+            message = request.text;
+            captionDuringTheMessage = Caption(fixture.view, 4);
+            return IDOK;
+        });
+    QTest::mouseClick(fixture.view.GetDlgItem(SendButtonId(4)), Qt::LeftButton);
+    platform::ui::SetMessageBoxHandler(std::move(previous));
+    QCOMPARE(message, QByteArray("Please Open COM Port"));
+    QCOMPARE(captionDuringTheMessage, QByteArray("Stop"));
+    QVERIFY(AllIdle(fixture.view));
+}
+
+void TestSend::hexLineWithoutANumberRunsEmptyFrames_data() {
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<QByteArray>("atThePeer");
+    QTest::newRow("zero-length writes") << false << QByteArray();
+    QTest::newRow("CR/LF alone") << true << QByteArray("\r\n\r\n\r\n");
+}
+
+void TestSend::hexLineWithoutANumberRunsEmptyFrames() {
+    QFETCH(bool, crlf);
+    QFETCH(QByteArray, atThePeer);
+    StartedView fixture;
+    SetLine(fixture.view, 6, "zz", true);
+    SetRun(fixture.view, "3", "0");
+    qobject_cast<QAbstractButton*>(fixture.view.GetDlgItem(IDC_CHECK_CRLF))->setChecked(crlf);
+    fixture.view.OnSend6();
+    QCOMPARE(fixture.view.GetDlgItemText(SendEditId(6)), QByteArray()); // emptied
+    QTRY_VERIFY(AllIdle(fixture.view));
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("3"));
+    QCOMPARE(fixture.PeerRead(1 << 20, 200), atThePeer);
+}
+
+void TestSend::countMovesOnlyOnceTheDrainEnds() {
+    StartedView fixture;
+    // The peer reads nothing and the kernel's share of the line is full, so what the port
+    // writes waits in its output queue and never drains: each pass waits out its 1000 polls.
+    ::fcntl(fixture.pty.SlaveFd(), F_SETFL, ::fcntl(fixture.pty.SlaveFd(), F_GETFL) | O_NONBLOCK);
+    const QByteArray filler(512, 'f');
+    while (::write(fixture.pty.SlaveFd(), filler.constData(), 512) > 0) {
+    }
+    SetLine(fixture.view, 1, QByteArray(100, 'd'));
+    SetRun(fixture.view, "1000", "0");
+    fixture.view.OnSend1();
+    QEventLoop loop;
+    QTimer::singleShot(2500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int count = fixture.view.m_nSendCount;
+    QVERIFY(count >= 1); // the polls ran out: the pass counts all the same
+    QVERIFY2(count <= 3, QByteArray::number(count) + " passes in 2.5 s: the count moved before "
+                                                     "the queue drained or the polls ran out");
+    QVERIFY(OutputWaiting(fixture.view) > 0);
+    fixture.view.OnSend1(); // Stop
+    fixture.PeerRead(1 << 24, 500);
     QTRY_VERIFY(AllIdle(fixture.view));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/profile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,6 +40,8 @@ private slots:
     void profileCalls();
     void firstRun();
     void typingADeviceSavesEachChange();
+    void eachPortSettingChangeSavesTheFormOnce_data();
+    void eachPortSettingChangeSavesTheFormOnce();
     void hexLineComesBack();
     void indexOutsideAListSavesAsMinusOne();
     void unreadableStores_data();
@@ -106,6 +109,51 @@ void TestSettings::typingADeviceSavesEachChange() {
     QCOMPARE(seen, QStringList({"C", "CO", "COM", "COM7"}));
 }
 
+void TestSettings::eachPortSettingChangeSavesTheFormOnce_data() {
+    QTest::addColumn<int>("control");
+    QTest::newRow("RTS") << int(IDC_CHECK_RTS);
+    QTest::newRow("DTR") << int(IDC_CHECK_DTR);
+    QTest::newRow("baud rate") << int(IDC_COMBO_BAUDRATE);
+    QTest::newRow("data bits") << int(IDC_COMBO_DATABITS);
+    QTest::newRow("stop bits") << int(IDC_COMBO_STOPBITS);
+    QTest::newRow("parity") << int(IDC_COMBO_PARITY);
+}
+
+void TestSettings::eachPortSettingChangeSavesTheFormOnce() {
+    QFETCH(int, control);
+    StartedView fixture(false);
+    fixture.view.show();
+    // A line typed but not yet stored, and a refused interval: a save of the whole form reads
+    // the line, and each save meets the refused number with its prompt exactly once.
+    fixture.view.SetDlgItemText(IDC_EDIT_SEND5, "typed, not saved");
+    fixture.view.SetDlgItemText(IDC_EDIT_INTERVAL, "abc");
+    QCOMPARE(Stored(m_store->home, "Data/SendData5").toString(), QString());
+    QWidget* widget = fixture.view.GetDlgItem(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget->setFocus();
+        // Another item, as a user picks it with the arrow keys.
+        const bool last = combo->currentIndex() + 1 == combo->count();
+        QTest::keyClick(widget, last ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    QCOMPARE(fixture.boxes.Count(), 1);
+    QCOMPARE(fixture.boxes.LastText(), QByteArray("Please enter an integer."));
+    QCOMPARE(Stored(m_store->home, "Data/SendData5").toString(), QString("typed, not saved"));
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        const char* entry = control == IDC_CHECK_RTS ? "ComPort/RTS" : "ComPort/DTR";
+        QCOMPARE(box->isChecked(), true);
+        QCOMPARE(Stored(m_store->home, entry).toInt(), 1);
+    } else {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        const QMap<int, const char*> entries = {{IDC_COMBO_BAUDRATE, "ComPort/Baudrate"},
+                                                {IDC_COMBO_DATABITS, "ComPort/DataBits"},
+                                                {IDC_COMBO_STOPBITS, "ComPort/StopBits"},
+                                                {IDC_COMBO_PARITY, "ComPort/Parity"}};
+        QCOMPARE(Stored(m_store->home, entries[control]).toInt(), combo->currentIndex());
+    }
+}
+
 void TestSettings::hexLineComesBack() {
     {
         StartedView fixture(false);
@@ -148,7 +196,7 @@ void TestSettings::unreadableStores() {
     QCOMPARE(fixture.view.m_cbBaudrate.GetCurSel(), 2);
     QCOMPARE(fixture.view.m_nRepeatNum.load(), 1);
     QCOMPARE(fixture.view.m_nInterval.load(), 0);
-    QCOMPARE(fixture.view.GetDlgItemText(IDC_EDIT_DEVICE).isEmpty(), false);
+    QCOMPARE(fixture.view.GetDlgItemText(IDC_EDIT_DEVICE), QByteArray("COM1"));
     // The program works, and the next save writes a clean file.
     QVERIFY(fixture.Open());
     fixture.view.OnCloseCom();

@@ -227,11 +227,34 @@ void TestShell::acceleratorsReachTheirCommands() {
     QCOMPARE(running.dialogs.Requests().last().title, QString("Open"));
     QCOMPARE(running.dialogs.Requests().last().filters, QStringList("All Files (*.*)"));
     QVERIFY(running.dialogs.Requests().last().mustExist);
-    // F6, Shift+F6, Enter and Esc do nothing.
-    QTest::keyClick(running.Frame(), Qt::Key_F6);
-    QTest::keyClick(running.Frame(), Qt::Key_F6, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // F6, Shift+F6, Enter and Esc do nothing: the focus stays, and the focused button is not
+    // pressed (Clear keeps the text, Open Com opens nothing, Send sends nothing).
+    CSorvaneView* view = running.View();
+    PtyPair pty;
+    view->SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+    view->SetDlgItemText(IDC_EDIT_SEND1, "must not go");
+    view->m_editReceive.SetWindowText("kept");
+    auto pressNothingKeys = [&](int focusedId) {
+        QWidget* focused = view->GetDlgItem(focusedId);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(running.Frame(), Qt::Key_F6);
+        QTest::keyClick(running.Frame(), Qt::Key_F6, Qt::ShiftModifier);
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Enter);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    };
+    pressNothingKeys(IDC_BUTTON_CLEAR);
+    QCOMPARE(view->m_editReceive.GetWindowText(), QByteArray("kept"));
+    pressNothingKeys(IDC_BUTTON_OPEN);
+    QCOMPARE(view->m_hComm.load(), nullptr);
+    view->OnOpenCom();
+    QVERIFY(view->m_hComm.load() != nullptr);
+    pressNothingKeys(IDC_BUTTON_SEND1);
+    QCOMPARE(view->GetDlgItemText(IDC_BUTTON_SEND1), QByteArray("Send"));
+    QCOMPARE(view->m_nActiveSend.load(), 0);
+    QCOMPARE(pty.ReadAvailable(200), QByteArray());
     QVERIFY(running.Frame()->isVisible());
     QCOMPARE(running.boxes.Count(), 0);
 }

@@ -3,11 +3,16 @@
 #include "platform/comm/serial_device.h"
 #include "platform/sync/sync.h"
 
+#include <atomic>
 #include <cstring>
 
+using platform::CommCall;
+using platform::ObserveCommCall;
 using platform::SerialDevice;
 
 namespace {
+
+std::atomic<platform::CommCallObserver> g_observer{nullptr};
 
 constexpr std::size_t kFlagWordOffset = 8;
 
@@ -50,6 +55,7 @@ HANDLE CreateFileA(const char* fileName, DWORD, DWORD, void*, DWORD, DWORD, HAND
 }
 
 BOOL SetCommMask(HANDLE comm, DWORD eventMask) {
+    ObserveCommCall({"SetCommMask", comm, eventMask});
     auto device = Device(comm);
     return device ? device->SetMask(eventMask) : FALSE;
 }
@@ -60,16 +66,19 @@ BOOL WaitCommEvent(HANDLE comm, DWORD* eventMask, OVERLAPPED*) {
 }
 
 BOOL SetupComm(HANDLE comm, DWORD inQueue, DWORD outQueue) {
+    ObserveCommCall({"SetupComm", comm, inQueue, outQueue});
     auto device = Device(comm);
     return device ? device->SetQueues(inQueue, outQueue) : FALSE;
 }
 
 BOOL PurgeComm(HANDLE comm, DWORD flags) {
+    ObserveCommCall({"PurgeComm", comm, flags});
     auto device = Device(comm);
     return device ? device->Purge(flags) : FALSE;
 }
 
 BOOL SetCommTimeouts(HANDLE comm, const COMMTIMEOUTS* timeouts) {
+    ObserveCommCall({"SetCommTimeouts", comm, 0, 0, timeouts});
     auto device = Device(comm);
     return device ? device->SetTimeouts(*timeouts) : FALSE;
 }
@@ -81,10 +90,15 @@ BOOL GetCommTimeouts(HANDLE comm, COMMTIMEOUTS* timeouts) {
 
 BOOL GetCommState(HANDLE comm, DCB* dcb) {
     auto device = Device(comm);
-    return device ? device->GetState(dcb) : FALSE;
+    if (!device || !device->GetState(dcb))
+        return FALSE;
+    ObserveCommCall({"GetCommState", comm, 0, 0, nullptr, dcb});
+    return TRUE;
 }
 
 BOOL SetCommState(HANDLE comm, const DCB* dcb) {
+    DCB seen = *dcb;
+    ObserveCommCall({"SetCommState", comm, 0, 0, nullptr, &seen});
     auto device = Device(comm);
     return device ? device->SetState(*dcb) : FALSE;
 }
@@ -123,11 +137,21 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written,
 }
 
 BOOL EscapeCommFunction(HANDLE comm, DWORD function) {
+    ObserveCommCall({"EscapeCommFunction", comm, function});
     auto device = Device(comm);
     return device ? device->Escape(function) : FALSE;
 }
 
 namespace platform {
+
+void SetCommCallObserver(CommCallObserver observer) {
+    g_observer = observer;
+}
+
+void ObserveCommCall(CommCall call) {
+    if (CommCallObserver observer = g_observer.load(std::memory_order_relaxed))
+        observer(call);
+}
 
 const char* CommErrorText(DWORD error) {
     switch (error) {

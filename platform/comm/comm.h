@@ -151,4 +151,21 @@ BOOL EscapeCommFunction(HANDLE comm, DWORD function);
 namespace platform {
 // One clear sentence for an error code of this layer, for messages shown to a person.
 const char* CommErrorText(DWORD error);
+
+// For tests, which must see what the program asks of the device: each call above reports itself
+// here before it runs, with its arguments, on the thread that made it; GetCommState reports once
+// more after it filled the block, which the observer may change (to play a driver that reports
+// other flag bits); a device reports "CloseHandle" when its handle closes. The program sets no
+// observer.
+struct CommCall {
+    const char* name;
+    HANDLE handle = nullptr;
+    DWORD value = 0;  // mask, function, purge flags, in-queue size, byte count
+    DWORD value2 = 0; // out-queue size
+    const COMMTIMEOUTS* timeouts = nullptr;
+    DCB* dcb = nullptr;
+};
+using CommCallObserver = void (*)(CommCall& call);
+void SetCommCallObserver(CommCallObserver observer);
+void ObserveCommCall(CommCall call);
 } // namespace platform

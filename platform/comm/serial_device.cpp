@@ -106,6 +106,7 @@ void SerialDevice::OnClose() {
         m_closed = true;
         m_changed.notify_all();
     }
+    ObserveCommCall({"CloseHandle"});
     Wake();
     if (m_io.joinable())
         m_io.join();
