@@ -4,6 +4,8 @@
 
 #include "platform/ui/widgets.h"
 
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +61,8 @@ private slots:
     void zeroBytesInAscii();
     void captureHoldsWhatTheBoxGained();
     void receiveProgressWraps();
+    void paintsWaitForTheFrameButValuesAreExact();
+    void selectionShowsOnlyWithTheFocus();
     void handlingAfterCloseChangesNothing();
     void watcherShowsEverythingQueued();
     void formatChangeTakesEffectAtTheNextChunk();
@@ -148,6 +152,67 @@ void TestReceive::receiveProgressWraps() {
     fixture.view.m_progReceive.SetPos(90);
     QVERIFY(ReceiveOnce(fixture, QByteArray(15, 'z')));
     QCOMPARE(fixture.view.m_progReceive.GetPos(), 5);
+}
+
+void TestReceive::paintsWaitForTheFrameButValuesAreExact() {
+    StartedView fixture;
+    fixture.view.show();
+    auto* bar = qobject_cast<QProgressBar*>(fixture.view.m_progReceive.GetSafeHwnd());
+    auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    QTest::qWait(50); // nothing pending
+    const int paintedBefore = bar->value();
+    // Many handlings with no frame in between: each reads back the position the last one set.
+    int expected = fixture.view.m_progReceive.GetPos();
+    QByteArray shown;
+    for (int size : {15, 512, 77, 300, 1, 99}) {
+        const QByteArray chunk(size, char('a' + size % 26));
+        QVERIFY(ReceiveOnce(fixture, chunk));
+        expected = (expected + size) % 100;
+        shown += chunk;
+        QCOMPARE(fixture.view.m_progReceive.GetPos(), expected);
+    }
+    QCOMPARE(fixture.ReceiveBox(), shown.right(fixture.ReceiveBox().size()));
+    QCOMPARE(bar->value(), paintedBefore); // not painted yet
+    // One frame later the screen shows the last values.
+    QTRY_COMPARE(bar->value(), expected);
+    QTRY_COMPARE(box->toPlainText().toLatin1(), fixture.ReceiveBox());
+}
+
+void TestReceive::selectionShowsOnlyWithTheFocus() {
+    StartedView fixture;
+    fixture.view.show();
+    fixture.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.view));
+    auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    auto highlighted = [box] {
+        const QImage image = box->viewport()->grab().toImage();
+        const QRgb highlight = box->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        const QRgb inactive = box->palette().color(QPalette::Inactive, QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+                count += pixel == (highlight & 0xFFFFFF) || pixel == (inactive & 0xFFFFFF);
+            }
+        return count;
+    };
+    QWidget* line1 = fixture.view.GetDlgItem(IDC_EDIT_SEND1);
+    line1->setFocus();
+    QTRY_VERIFY(line1->hasFocus());
+    QVERIFY(ReceiveOnce(fixture, "a line the user did not select\r\n"));
+    QTest::qWait(50); // a frame
+    // The handling selects all of the text, as it says...
+    int start = -1, end = -1;
+    fixture.view.m_editReceive.GetSel(start, end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, int(fixture.ReceiveBox().size()));
+    // ...but nothing is drawn selected while another control has the focus.
+    QCOMPARE(highlighted(), 0);
+    QVERIFY(line1->hasFocus());
+    // With the focus, the selection shows.
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTRY_VERIFY(highlighted() > 0);
 }
 
 void TestReceive::handlingAfterCloseChangesNothing() {

@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +52,22 @@ int PtyKernelBuffer() {
     return held;
 }
 
+// Counts the paint events a widget gets while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& paints) : m_paints(paints) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    int& m_paints;
+};
+
 bool AllIdle(CSorvaneView& view) {
     for (int line = 1; line <= kSendLines; ++line)
         if (Caption(view, line) != "Send")
@@ -78,6 +95,7 @@ private slots:
     void stopEndsTheRun();
     void sendAnotherLineDuringARun();
     void counterAndProgress();
+    void counterAndCaptionsReadBackAtOnceAndPaintOncePerFrame();
     void pressAtTheEndOfARunIsNotUndone();
     void negativeIntervalPausesZero();
     void longPauseEndsOnStop();
@@ -264,6 +282,28 @@ void TestSend::counterAndProgress() {
     QTRY_VERIFY(AllIdle(fixture.view));
     QCOMPARE(fixture.view.m_progSend.GetPos(), 3);
     QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("1"));
+}
+
+void TestSend::counterAndCaptionsReadBackAtOnceAndPaintOncePerFrame() {
+    StartedView fixture;
+    fixture.view.show();
+    QTest::qWait(50);
+    auto* label = qobject_cast<QLabel*>(fixture.view.GetDlgItem(IDC_STATIC_COUNT));
+    auto* button = qobject_cast<QAbstractButton*>(fixture.view.GetDlgItem(SendButtonId(3)));
+    int paints = 0;
+    PaintCounter counter(label, paints);
+    // As a run's writes set them, many times between two frames.
+    for (int count = 1; count <= 500; ++count) {
+        fixture.view.SetDlgItemInt(IDC_STATIC_COUNT, count);
+        QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray::number(count));
+        fixture.view.SetDlgItemText(SendButtonId(3), count % 2 ? "Stop" : "Send");
+        QCOMPARE(Caption(fixture.view, 3), QByteArray(count % 2 ? "Stop" : "Send"));
+    }
+    QCOMPARE(label->text(), QString("0")); // nothing shown yet
+    QTRY_COMPARE(label->text(), QString("500"));
+    QCOMPARE(button->text(), QString("Send"));
+    QTest::qWait(50);
+    QVERIFY2(paints <= 2, QByteArray::number(paints) + " paints for one frame's changes");
 }
 
 void TestSend::pressAtTheEndOfARunIsNotUndone() {

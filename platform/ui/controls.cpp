@@ -16,6 +16,10 @@ CString GetControlText(const QWidget* control) {
         return edit->Text();
     if (auto* line = qobject_cast<const QLineEdit*>(control))
         return line->text().toLatin1();
+    if (auto* button = dynamic_cast<const PushButtonControl*>(control))
+        return button->Text().toLatin1();
+    if (auto* label = dynamic_cast<const LabelControl*>(control))
+        return label->Text().toLatin1();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText().toLatin1();
     if (auto* button = qobject_cast<const QAbstractButton*>(control))
@@ -33,6 +37,10 @@ void SetControlText(QWidget* control, const CString& text) {
         edit->SetText(text);
     else if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setText(shown);
+    else if (auto* button = dynamic_cast<PushButtonControl*>(control))
+        button->SetText(shown);
+    else if (auto* label = dynamic_cast<LabelControl*>(control))
+        label->SetText(shown);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setEditText(shown);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -46,6 +54,8 @@ void SetControlText(QWidget* control, const CString& text) {
 } // namespace platform::ui
 
 using platform::ui::ComboBoxControl;
+using platform::ui::LabelControl;
+using platform::ui::PushButtonControl;
 using platform::ui::MultiLineEdit;
 
 void CWnd::SetWindowText(const CString& text) {
@@ -128,16 +138,29 @@ int CComboBox::GetCount() const {
 }
 
 void CProgressCtrl::SetRange(short lower, short upper) {
-    static_cast<QProgressBar*>(m_hWnd)->setRange(lower, upper);
+    Bar()->SetLimits(lower, upper);
 }
 
 int CProgressCtrl::GetPos() const {
-    return static_cast<QProgressBar*>(m_hWnd)->value();
+    return Bar()->Position();
 }
 
 int CProgressCtrl::SetPos(int position) {
-    auto* bar = static_cast<QProgressBar*>(m_hWnd);
-    const int previous = bar->value();
-    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+    const int previous = Bar()->Position();
+    Bar()->SetPosition(position);
     return previous;
+}
+
+platform::ui::ProgressControl* CProgressCtrl::Bar() const {
+    return static_cast<platform::ui::ProgressControl*>(m_hWnd);
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+    start = end = 0;
+    if (auto* edit = qobject_cast<MultiLineEdit*>(m_hWnd))
+        edit->GetSelection(start, end);
+    else if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) {
+        start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        end = start + int(line->selectedText().size());
+    }
 }

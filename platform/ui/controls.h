@@ -9,6 +9,7 @@ class QWidget;
 namespace platform::ui {
 class ComboBoxControl;
 class MultiLineEdit;
+class ProgressControl;
 // Text of any control as a byte string (Latin-1 on screen), and its setting.
 CString GetControlText(const QWidget* control);
 void SetControlText(QWidget* control, const CString& text);
@@ -34,7 +35,8 @@ protected:
 class CEdit : public CWnd {
 public:
     void SetSel(int start, int end);
-    void ScrollCaret(); // EM_SCROLLCARET
+    void GetSel(int& start, int& end) const; // EM_GETSEL
+    void ScrollCaret();                      // EM_SCROLLCARET
     int GetWindowTextLength() const;
 };
 
@@ -62,4 +64,7 @@ public:
     void SetRange(short lower, short upper);
     int GetPos() const;
     int SetPos(int position); // returns the previous position
+
+private:
+    platform::ui::ProgressControl* Bar() const;
 };

@@ -31,7 +31,7 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     const QString text = QString::fromLatin1(item.text ? item.text : "");
     switch (item.kind) {
     case ControlKind::Static: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new LabelControl(text, parent);
         Qt::Alignment horizontal = (item.style & kCenter)  ? Qt::AlignHCenter
                                    : (item.style & kRight) ? Qt::AlignRight
                                                            : Qt::AlignLeft;
@@ -59,12 +59,12 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     case ControlKind::CheckBox:
         return new QCheckBox(text, parent);
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new PushButtonControl(text, parent);
         button->setAutoDefault(false); // Enter does nothing on the form
         return button;
     }
     case ControlKind::Progress: {
-        auto* bar = new QProgressBar(parent);
+        auto* bar = new ProgressControl(parent);
         bar->setTextVisible(false);
         bar->setRange(0, 100);
         bar->setValue(0);

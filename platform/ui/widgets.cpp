@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -59,19 +60,81 @@ void MultiLineEdit::Flush() {
     m_flushing = true;
     if (toPlainText().toLatin1() != m_text)
         setPlainText(QString::fromLatin1(m_text));
-    if (m_selStart >= 0) {
-        QTextCursor cursor = textCursor();
-        const int length = int(document()->characterCount()) - 1;
-        const int end = (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
-        cursor.setPosition(std::min(m_selStart, length));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
+    ShowSelection();
     if (m_scrollCaret) {
         m_scrollCaret = false;
         ensureCursorVisible();
     }
     m_flushing = false;
+}
+
+void MultiLineEdit::ShowSelection() {
+    if (m_selStart < 0)
+        return;
+    QTextCursor cursor = textCursor();
+    const int length = int(document()->characterCount()) - 1;
+    const int end = (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
+    if (hasFocus()) {
+        cursor.setPosition(std::min(m_selStart, length));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(end); // the caret where the selection ends, nothing drawn selected
+    }
+    const bool flushing = m_flushing;
+    m_flushing = true;
+    setTextCursor(cursor);
+    m_flushing = flushing;
+}
+
+void MultiLineEdit::GetSelection(int& start, int& end) const {
+    const int length = int(Text().size());
+    start = m_selStart < 0 ? 0 : std::min(m_selStart, length);
+    end = m_selStart < 0 ? 0 : (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
+}
+
+void MultiLineEdit::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    if (!m_dirty)
+        ShowSelection();
+}
+
+void MultiLineEdit::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    // A menu taking the keyboard for a moment (Edit > Copy) leaves the selection in view.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (!m_dirty) {
+        const QTextCursor cursor = textCursor();
+        if (cursor.hasSelection()) { // one the user made: kept, not shown
+            m_selStart = cursor.selectionStart();
+            m_selEnd = cursor.selectionEnd();
+        }
+        ShowSelection();
+    }
+}
+
+ProgressControl::ProgressControl(QWidget* parent) : QProgressBar(parent) {
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this, &ProgressControl::Flush);
+}
+
+void ProgressControl::SetPosition(int position) {
+    m_position = std::clamp(position, minimum(), maximum());
+    if (!m_frame.isActive())
+        m_frame.start();
+}
+
+void ProgressControl::SetLimits(int lower, int upper) {
+    setRange(lower, upper);
+    m_position = std::clamp(m_position, minimum(), maximum());
+    Flush();
+}
+
+void ProgressControl::Flush() {
+    m_frame.stop();
+    if (value() != m_position)
+        setValue(m_position);
 }
 
 void MultiLineEdit::OnWidgetEdited() {

@@ -4,10 +4,17 @@
 #include "platform/ui/types.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace platform::ui {
+
+// One frame of the screen: a control whose value changes is brought up to date at most this
+// often, however many changes come in between (a flood changes them thousands of times a second).
+inline constexpr int kFrameMs = 16;
 
 // Multi-line edit box. Its text is held as a byte string and changes at once; the widget is
 // brought up to date at most once per frame, as a paint waits for the next paint message. So a
@@ -19,8 +26,12 @@ public:
 
     const CString& Text() const;
     void SetText(const CString& text);
-    // Selects [start, end) of the text; end -1 means to the end. Shown at the next frame.
+    // Selects [start, end) of the text; end -1 means to the end. Shown at the next frame, and
+    // only while the box has the keyboard focus: without it the caret sits at the end of the
+    // selection and nothing is drawn selected, as an edit control hides its selection.
     void SetSelection(int start, int end);
+    // The selection, [start, end), as last set or as the user left it.
+    void GetSelection(int& start, int& end) const;
     void ScrollCaret();
     // Brings the widget up to date now (tests and screenshots).
     void Flush();
@@ -28,9 +39,14 @@ public:
 signals:
     void TextChanged(); // EN_CHANGE
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void ScheduleFlush();
     void OnWidgetEdited();
+    void ShowSelection();
 
     mutable CString m_text;
     mutable bool m_widgetAhead = false; // the user typed: the widget holds the newer text
@@ -41,6 +57,56 @@ private:
     bool m_scrollCaret = false;
     QTimer m_frame;
 };
+
+// Progress bar whose position changes at once and is painted at the next frame. Qt paints a
+// progress bar at once whenever its value changes visibly, a round trip to the display server
+// each time; the position read back is always the one last set.
+class ProgressControl : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressControl(QWidget* parent);
+    int Position() const { return m_position; }
+    void SetPosition(int position); // within the range
+    void SetLimits(int lower, int upper);
+    void Flush(); // paints now (tests and screenshots)
+
+private:
+    int m_position = 0;
+    QTimer m_frame;
+};
+
+// A push button or a label whose text changes at once and is shown at the next frame; the text
+// read back is always the one last set.
+template <class Widget> class FrameText : public Widget {
+public:
+    FrameText(const QString& text, QWidget* parent) : Widget(text, parent) {
+        m_frame.setSingleShot(true);
+        m_frame.setInterval(kFrameMs);
+        QObject::connect(&m_frame, &QTimer::timeout, this, [this] { Flush(); });
+    }
+    QString Text() const { return m_pending ? m_text : Widget::text(); }
+    void SetText(const QString& text) {
+        m_text = text;
+        m_pending = true;
+        if (!m_frame.isActive())
+            m_frame.start();
+    }
+    void Flush() {
+        m_frame.stop();
+        if (!m_pending)
+            return;
+        m_pending = false;
+        if (Widget::text() != m_text)
+            Widget::setText(m_text);
+    }
+
+private:
+    QString m_text;
+    bool m_pending = false;
+    QTimer m_frame;
+};
+using PushButtonControl = FrameText<QPushButton>;
+using LabelControl = FrameText<QLabel>;
 
 // Drop-down combo box with an editable field. It keeps the list position of each inserted item,
 // an integer item value per item, and its own current selection: -1 (CB_ERR) when nothing is
