@@ -1,13 +1,19 @@
-// The terminal view under load, driven from a pty peer (run offscreen):
+// The terminal view under load, driven from a pty peer, shown in a window:
 //
-//   bench_view [megabytes] [paced-seconds]
+//   bench_view [megabytes] [paced-seconds] [flood|plain|paced|idle|send]
+//
+// Run it on a real X server (QT_QPA_PLATFORM=xcb) as well as offscreen: painting and round trips
+// to the display server cost nothing offscreen. bench/run.sh does both and sets
+// SORVANE_BENCH_XSERVER_PID, so each figure also gives the X server's CPU over its span.
+// Each figure is one line, "name<TAB>value".
 //
 // flood   the payload (numbered 64-byte ASCII lines) as fast as the view takes it, in ASCII and
-//         in hex mode, capture on: MB/s, CPU seconds per MB, peak and steady RSS, and loss
-//         (the capture file against the payload, byte for byte)
+//         in hex mode, capture on: MB/s, CPU seconds (program, X server), peak and steady RSS,
+//         loss (the capture file against the payload, byte for byte), and during the ASCII
+//         flood the latency of a key press posted to a focused send line every 20 ms
 // plain   the same payload through a plain read() loop of 512 bytes on a pty
-// paced   11,520 bytes/s (the 115200-baud line rate): CPU % of one core
-// idle    an open quiet port: CPU % of one core
+// paced   11,520 bytes/s (the 115200-baud line rate): CPU % of one core, program and X server
+// idle    an open quiet port: CPU % of one core, program and X server
 // send    10,000 writes of a 64-byte frame with interval 0 (writes/s, all bytes at the peer),
 //         and 200 writes with interval 10 ms (mean and worst period at the peer)
 #include "PtyPair.h"
@@ -19,15 +25,20 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -48,6 +59,25 @@ double ThreadCpu() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// CPU seconds the X server has used, when bench/run.sh started one for us; else 0.
+double XServerCpu() {
+    static const QByteArray pid = qgetenv("SORVANE_BENCH_XSERVER_PID");
+    if (pid.isEmpty())
+        return 0;
+    std::ifstream stat("/proc/" + pid.toStdString() + "/stat");
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 15 && stat >> field; ++i)
+        if (i == 14 || i == 15) // utime, stime
+            ticks += std::stod(field);
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+void Report(const char* name, const QByteArray& value) {
+    std::printf("%s\t%s\n", name, value.constData());
+    std::fflush(stdout);
 }
 
 long RssKb() {
@@ -123,6 +153,7 @@ template <class Done> bool RunUntil(Done done, double seconds) {
     return finished;
 }
 
+// The view in a window of its own, as the program shows it, with the port open.
 struct Rig {
     PtyPair pty;
     CSorvaneView view;
@@ -130,8 +161,51 @@ struct Rig {
         view.OnInitialUpdate();
         view.SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
         view.OnOpenCom();
+        view.show();
+        RunUntil([this] { return view.isVisible() && view.windowHandle()->isExposed(); }, 5);
+        view.GetDlgItem(IDC_EDIT_SEND1)->setFocus();
     }
     ~Rig() { view.DestroyWindow(); }
+};
+
+// Posts a key press to a focused send line every 20 ms and keeps how long each took to reach
+// the line's own event handling: the delay a user's key meets while the view is busy.
+class InputLatency : public QObject {
+public:
+    explicit InputLatency(QWidget* target) : m_target(target) {
+        target->installEventFilter(this);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_posted.push_back(Clock::now());
+            QCoreApplication::postEvent(
+                m_target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+        });
+        m_timer.start(20);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && m_delays.size() < m_posted.size())
+            m_delays.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - m_posted[m_delays.size()])
+                    .count());
+        return false;
+    }
+    QByteArray Summary() {
+        m_timer.stop();
+        if (m_delays.empty())
+            return "no key events";
+        std::vector<double> sorted = m_delays;
+        std::sort(sorted.begin(), sorted.end());
+        const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        return QByteArray::number(qulonglong(sorted.size())) + " key presses: median " +
+               QByteArray::number(sorted[sorted.size() / 2], 'f', 2) + " ms, 99 % within " +
+               QByteArray::number(p99, 'f', 2) + " ms, worst " +
+               QByteArray::number(sorted.back(), 'f', 2) + " ms";
+    }
+
+private:
+    QWidget* m_target;
+    QTimer m_timer;
+    std::vector<Clock::time_point> m_posted;
+    std::vector<double> m_delays;
 };
 
 void Flood(const Payload& payload, bool hex, const QString& capturePath) {
@@ -143,7 +217,11 @@ void Flood(const Payload& payload, bool hex, const QString& capturePath) {
     const qint64 expected = hex ? payload.Size() * 3 : payload.Size();
 
     std::atomic<double> feederCpu{0};
+    std::unique_ptr<InputLatency> latency;
+    if (!hex)
+        latency = std::make_unique<InputLatency>(rig.view.GetDlgItem(IDC_EDIT_SEND1));
     const double cpuBefore = ProcessCpu();
+    const double xBefore = XServerCpu();
     const auto start = Clock::now();
     std::thread feeder([&] {
         for (qint64 at = 0; at < payload.Size(); at += 65536)
@@ -165,9 +243,11 @@ void Flood(const Payload& payload, bool hex, const QString& capturePath) {
         },
         300);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double xCpu = XServerCpu() - xBefore;
     feeder.join();
     const double cpu = ProcessCpu() - cpuBefore - feederCpu;
     rig.view.OnCaptureStop();
+    const QByteArray keys = latency ? latency->Summary() : QByteArray();
 
     const long peak = PeakRssKb();
     // The capture file against the payload, block by block.
@@ -185,11 +265,21 @@ void Flood(const Payload& payload, bool hex, const QString& capturePath) {
             same += got.size();
     }
     const double mb = double(payload.Size()) / 1e6;
-    std::printf("flood %-5s %.0f MB: %s, %.1f MB/s, %.4f CPU s/MB, peak RSS %.1f MB, "
-                "RSS over the flood %.1f..%.1f MB, capture %s (%lld of %lld bytes match)\n",
-                hex ? "hex" : "ascii", mb, complete ? "complete" : "INCOMPLETE", mb / seconds,
-                cpu / mb, double(peak) / 1024, double(rssMin) / 1024, double(rssMax) / 1024,
-                identical ? "identical, 0 lost" : "DIFFERS", (long long)same, (long long)expected);
+    const QByteArray name = hex ? "flood hex" : "flood ascii";
+    Report(name + " MB/s",
+           QByteArray::number(mb / seconds, 'f', 1) + (complete ? "" : " (INCOMPLETE)"));
+    Report(name + " CPU s, program + X server", QByteArray::number(cpu + xCpu, 'f', 3) + " (" +
+                                                    QByteArray::number(cpu, 'f', 3) + " + " +
+                                                    QByteArray::number(xCpu, 'f', 3) + ")");
+    Report(name + " capture",
+           (identical ? QByteArray("identical, 0 lost") : QByteArray("DIFFERS")) + " (" +
+               QByteArray::number(same) + " of " + QByteArray::number(expected) + " bytes)");
+    Report(name + " RSS MB, peak / over the flood",
+           QByteArray::number(double(peak) / 1024, 'f', 1) + " / " +
+               QByteArray::number(double(rssMin) / 1024, 'f', 1) + ".." +
+               QByteArray::number(double(rssMax) / 1024, 'f', 1));
+    if (!keys.isEmpty())
+        Report("input latency during the flood", keys);
 }
 
 void Plain(const Payload& payload) {
@@ -211,7 +301,7 @@ void Plain(const Payload& payload) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     feeder.join();
     ::close(fd);
-    std::printf("plain read() loop: %.1f MB/s\n", double(got) / 1e6 / seconds);
+    Report("plain read() loop MB/s", QByteArray::number(double(got) / 1e6 / seconds, 'f', 1));
 }
 
 // Runs the event loop for `seconds` with no timer of the bench's own.
@@ -249,22 +339,30 @@ void Paced(int seconds) {
     RunFor(1); // settle
     measuring = true;
     const double before = ProcessCpu();
+    const double xBefore = XServerCpu();
     RunFor(seconds);
+    const double xUsed = XServerCpu() - xBefore;
     running = false;
     feeder.join();
     const double used = ProcessCpu() - before - (feederCpu - feederAtStart);
-    std::printf("paced 11520 bytes/s for %d s: %.2f %% of a core (the feeder thread's own CPU "
-                "taken out)\n",
-                seconds, 100 * used / seconds);
+    Report("paced 11520 bytes/s, % of a core, program + X server",
+           QByteArray::number(100 * (used + xUsed) / seconds, 'f', 2) + " (" +
+               QByteArray::number(100 * used / seconds, 'f', 2) + " + " +
+               QByteArray::number(100 * xUsed / seconds, 'f', 2) + ")");
 }
 
 void Idle(int seconds) {
     Rig rig;
     RunFor(1);
     const double before = ProcessCpu();
+    const double xBefore = XServerCpu();
     RunFor(seconds);
-    std::printf("idle, port open and quiet, %d s: %.3f %% of a core\n", seconds,
-                100 * (ProcessCpu() - before) / seconds);
+    const double used = ProcessCpu() - before;
+    const double xUsed = XServerCpu() - xBefore;
+    Report("idle, port open, % of a core, program + X server",
+           QByteArray::number(100 * (used + xUsed) / seconds, 'f', 3) + " (" +
+               QByteArray::number(100 * used / seconds, 'f', 3) + " + " +
+               QByteArray::number(100 * xUsed / seconds, 'f', 3) + ")");
 }
 
 void Send(int writes, int interval) {
@@ -295,9 +393,10 @@ void Send(int writes, int interval) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     peer.join();
     if (interval == 0) {
-        std::printf("send %d x 63 bytes, interval 0: %.0f writes/s, peer received %lld of %lld "
-                    "bytes\n",
-                    writes, writes / seconds, (long long)received.load(), (long long)expected);
+        Report("send 10,000 x 63 bytes, interval 0, writes/s",
+               QByteArray::number(writes / seconds, 'f', 0) + " (peer received " +
+                   QByteArray::number(received.load()) + " of " + QByteArray::number(expected) +
+                   " bytes)");
         return;
     }
     double sum = 0, worst = 0;
@@ -309,8 +408,9 @@ void Send(int writes, int interval) {
         worst = std::max(worst, gap);
         ++gaps;
     }
-    std::printf("send %d writes, interval %d ms: mean period %.2f ms, worst %.2f ms at the peer\n",
-                writes, interval, gaps ? sum / gaps : 0.0, worst);
+    Report("send 200 writes, interval 10 ms, period at the peer",
+           "mean " + QByteArray::number(gaps ? sum / gaps : 0.0, 'f', 2) + " ms, worst " +
+               QByteArray::number(worst, 'f', 2) + " ms");
 }
 
 } // namespace
@@ -319,14 +419,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20;
     const int pacedSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
+    const QByteArray only = argc > 3 ? argv[3] : ""; // one figure alone, for a profiler
+    auto wanted = [&](const char* name) { return only.isEmpty() || only == name; };
     QTemporaryDir dir;
     const Payload payload(qint64(megabytes) * 1000 * 1000);
-    Flood(payload, false, dir.filePath("ascii.txt"));
-    Flood(payload, true, dir.filePath("hex.txt"));
-    Plain(payload);
-    Paced(pacedSeconds);
-    Idle(5);
-    Send(10000, 0);
-    Send(200, 10);
+    if (wanted("flood")) {
+        Flood(payload, false, dir.filePath("ascii.txt"));
+        Flood(payload, true, dir.filePath("hex.txt"));
+    }
+    if (wanted("plain"))
+        Plain(payload);
+    if (wanted("paced"))
+        Paced(pacedSeconds);
+    if (wanted("idle"))
+        Idle(5);
+    if (wanted("send")) {
+        Send(10000, 0);
+        Send(200, 10);
+    }
     return 0;
 }

@@ -175,7 +175,17 @@ void TestReceive::paintsWaitForTheFrameButValuesAreExact() {
     QCOMPARE(bar->value(), paintedBefore); // not painted yet
     // One frame later the screen shows the last values.
     QTRY_COMPARE(bar->value(), expected);
-    QTRY_COMPARE(box->toPlainText().toLatin1(), fixture.ReceiveBox());
+    auto onScreen = [box] { return box->toPlainText().toLatin1(); };
+    // A line break for each CR LF, lone CR or lone LF.
+    auto asShown = [](QByteArray text) { return text.replace("\r\n", "\n").replace('\r', '\n'); };
+    QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
+    // Lines arriving frame after frame, the oldest trimmed away: the screen follows exactly.
+    for (int line = 0; line < 60; ++line) {
+        QVERIFY(ReceiveOnce(fixture, "line " + QByteArray::number(line) + " of the device\r\n"));
+        if (line % 7 == 0)
+            QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
+    }
+    QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
 }
 
 void TestReceive::selectionShowsOnlyWithTheFocus() {

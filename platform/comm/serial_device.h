@@ -28,7 +28,7 @@ public:
     // Input cadence on a slow line: after a read of fewer bytes than this, the next read waits
     // this long (received bytes reach the screen a few milliseconds later, never lost).
     static constexpr ssize_t kSmallReadBytes = 256;
-    static constexpr std::chrono::milliseconds kInputRest{10};
+    static constexpr std::chrono::milliseconds kInputRest{20};
 
     // Null with *error set when the device cannot be opened.
     static std::shared_ptr<SerialDevice> Open(const std::string& name, DWORD* error);

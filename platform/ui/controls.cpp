@@ -55,8 +55,8 @@ void SetControlText(QWidget* control, const CString& text) {
 
 using platform::ui::ComboBoxControl;
 using platform::ui::LabelControl;
-using platform::ui::PushButtonControl;
 using platform::ui::MultiLineEdit;
+using platform::ui::PushButtonControl;
 
 void CWnd::SetWindowText(const CString& text) {
     platform::ui::SetControlText(m_hWnd, text);

@@ -1,11 +1,44 @@
 #include "platform/ui/widgets.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
+
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
+
+namespace {
+// The controls waiting for the next frame (user interface thread only), and whether the frame
+// is due already.
+std::vector<FramePainted*> g_waiting;
+bool g_frameDue = false;
+
+void PaintFrame() {
+    g_frameDue = false;
+    const std::vector<FramePainted*> due = std::exchange(g_waiting, {});
+    for (FramePainted* control : due)
+        control->Flush();
+}
+} // namespace
+
+FramePainted::~FramePainted() {
+    std::erase(g_waiting, this);
+}
+
+void FramePainted::RequestFrame() {
+    if (std::find(g_waiting.begin(), g_waiting.end(), this) == g_waiting.end())
+        g_waiting.push_back(this);
+    if (!g_frameDue) {
+        g_frameDue = true;
+        QTimer::singleShot(kFrameMs, Qt::PreciseTimer, qApp, &PaintFrame);
+    }
+}
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -13,9 +46,6 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true); // Tab leaves the box, as in a dialog
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAnywhere);
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(16);
-    connect(&m_frame, &QTimer::timeout, this, &MultiLineEdit::Flush);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEdit::OnWidgetEdited);
 }
 
@@ -48,24 +78,28 @@ void MultiLineEdit::ScrollCaret() {
 
 void MultiLineEdit::ScheduleFlush() {
     m_dirty = true;
-    if (!m_frame.isActive())
-        m_frame.start();
+    RequestFrame();
 }
 
 void MultiLineEdit::Flush() {
-    m_frame.stop();
     if (!m_dirty)
         return;
     m_dirty = false;
     m_flushing = true;
-    if (toPlainText().toLatin1() != m_text)
-        setPlainText(QString::fromLatin1(m_text));
+    if (!m_shownValid || m_shown != m_text)
+        ShowText();
     ShowSelection();
     if (m_scrollCaret) {
         m_scrollCaret = false;
         ensureCursorVisible();
     }
     m_flushing = false;
+}
+
+void MultiLineEdit::ShowText() {
+    setPlainText(QString::fromLatin1(m_text));
+    m_shown = m_text;
+    m_shownValid = true;
 }
 
 void MultiLineEdit::ShowSelection() {
@@ -113,16 +147,11 @@ void MultiLineEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-ProgressControl::ProgressControl(QWidget* parent) : QProgressBar(parent) {
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
-    connect(&m_frame, &QTimer::timeout, this, &ProgressControl::Flush);
-}
+ProgressControl::ProgressControl(QWidget* parent) : QProgressBar(parent) {}
 
 void ProgressControl::SetPosition(int position) {
     m_position = std::clamp(position, minimum(), maximum());
-    if (!m_frame.isActive())
-        m_frame.start();
+    RequestFrame();
 }
 
 void ProgressControl::SetLimits(int lower, int upper) {
@@ -132,7 +161,6 @@ void ProgressControl::SetLimits(int lower, int upper) {
 }
 
 void ProgressControl::Flush() {
-    m_frame.stop();
     if (value() != m_position)
         setValue(m_position);
 }
@@ -141,6 +169,7 @@ void MultiLineEdit::OnWidgetEdited() {
     if (m_flushing)
         return;
     m_widgetAhead = true; // the user typed into the box
+    m_shownValid = false;
     emit TextChanged();
 }
 

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace platform::ui {
 
@@ -16,10 +15,22 @@ namespace platform::ui {
 // often, however many changes come in between (a flood changes them thousands of times a second).
 inline constexpr int kFrameMs = 16;
 
+// A control whose display follows its value at the next frame. One clock serves every such
+// control, so a frame costs one wake-up of the user interface thread however many changed.
+class FramePainted {
+public:
+    virtual void Flush() = 0; // brings the display up to date now (tests and screenshots too)
+
+protected:
+    FramePainted() = default;
+    ~FramePainted();
+    void RequestFrame(); // Flush() runs once at the next frame
+};
+
 // Multi-line edit box. Its text is held as a byte string and changes at once; the widget is
 // brought up to date at most once per frame, as a paint waits for the next paint message. So a
 // stream of small changes costs a copy of the bytes each, not a re-layout each.
-class MultiLineEdit : public QPlainTextEdit {
+class MultiLineEdit : public QPlainTextEdit, public FramePainted {
     Q_OBJECT
 public:
     explicit MultiLineEdit(QWidget* parent);
@@ -33,8 +44,7 @@ public:
     // The selection, [start, end), as last set or as the user left it.
     void GetSelection(int& start, int& end) const;
     void ScrollCaret();
-    // Brings the widget up to date now (tests and screenshots).
-    void Flush();
+    void Flush() override;
 
 signals:
     void TextChanged(); // EN_CHANGE
@@ -46,53 +56,48 @@ protected:
 private:
     void ScheduleFlush();
     void OnWidgetEdited();
+    void ShowText();
     void ShowSelection();
 
     mutable CString m_text;
     mutable bool m_widgetAhead = false; // the user typed: the widget holds the newer text
+    CString m_shown;                    // what the widget shows, while m_shownValid
+    bool m_shownValid = false;
     bool m_flushing = false;
     bool m_dirty = false;
     int m_selStart = -1;
     int m_selEnd = -1;
     bool m_scrollCaret = false;
-    QTimer m_frame;
 };
 
 // Progress bar whose position changes at once and is painted at the next frame. Qt paints a
 // progress bar at once whenever its value changes visibly, a round trip to the display server
 // each time; the position read back is always the one last set.
-class ProgressControl : public QProgressBar {
+class ProgressControl : public QProgressBar, public FramePainted {
     Q_OBJECT
 public:
     explicit ProgressControl(QWidget* parent);
     int Position() const { return m_position; }
     void SetPosition(int position); // within the range
     void SetLimits(int lower, int upper);
-    void Flush(); // paints now (tests and screenshots)
+    void Flush() override;
 
 private:
     int m_position = 0;
-    QTimer m_frame;
 };
 
 // A push button or a label whose text changes at once and is shown at the next frame; the text
 // read back is always the one last set.
-template <class Widget> class FrameText : public Widget {
+template <class Widget> class FrameText : public Widget, public FramePainted {
 public:
-    FrameText(const QString& text, QWidget* parent) : Widget(text, parent) {
-        m_frame.setSingleShot(true);
-        m_frame.setInterval(kFrameMs);
-        QObject::connect(&m_frame, &QTimer::timeout, this, [this] { Flush(); });
-    }
+    FrameText(const QString& text, QWidget* parent) : Widget(text, parent) {}
     QString Text() const { return m_pending ? m_text : Widget::text(); }
     void SetText(const QString& text) {
         m_text = text;
         m_pending = true;
-        if (!m_frame.isActive())
-            m_frame.start();
+        RequestFrame();
     }
-    void Flush() {
-        m_frame.stop();
+    void Flush() override {
         if (!m_pending)
             return;
         m_pending = false;
@@ -103,7 +108,6 @@ public:
 private:
     QString m_text;
     bool m_pending = false;
-    QTimer m_frame;
 };
 using PushButtonControl = FrameText<QPushButton>;
 using LabelControl = FrameText<QLabel>;
