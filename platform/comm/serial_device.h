@@ -26,9 +26,11 @@ public:
     static constexpr std::size_t kDefaultOutputQueueBytes = 4096;
     static constexpr std::size_t kMaxOutputQueueBytes = 1 << 20;
     // Input cadence on a slow line: after a read of fewer bytes than this, the next read waits
-    // this long (received bytes reach the screen a few milliseconds later, never lost).
+    // this long, so a 115200-baud line wakes the watcher and the user interface about 30 times a
+    // second instead of hundreds (received bytes reach the screen at most this much later, and
+    // are never lost: the kernel holds them meanwhile, and a fast line's reads are large).
     static constexpr ssize_t kSmallReadBytes = 256;
-    static constexpr std::chrono::milliseconds kInputRest{20};
+    static constexpr std::chrono::milliseconds kInputRest{30};
 
     // Null with *error set when the device cannot be opened.
     static std::shared_ptr<SerialDevice> Open(const std::string& name, DWORD* error);

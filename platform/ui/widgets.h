@@ -13,7 +13,9 @@ namespace platform::ui {
 
 // One frame of the screen: a control whose value changes is brought up to date at most this
 // often, however many changes come in between (a flood changes them thousands of times a second).
-inline constexpr int kFrameMs = 16;
+// 30 frames a second: plenty for text a person reads, and on a slow line, where arrivals come
+// further apart than a frame, every paint saved halves the cost of showing them.
+inline constexpr int kFrameMs = 33;
 
 // A control whose display follows its value at the next frame. One clock serves every such
 // control, so a frame costs one wake-up of the user interface thread however many changed.
