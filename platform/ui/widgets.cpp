@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QTimer>
-
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -138,11 +138,10 @@ void MultiLineEdit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason)
         return;
     if (!m_dirty) {
+        // Where the user left the caret or the selection: kept, and shown again with the focus.
         const QTextCursor cursor = textCursor();
-        if (cursor.hasSelection()) { // one the user made: kept, not shown
-            m_selStart = cursor.selectionStart();
-            m_selEnd = cursor.selectionEnd();
-        }
+        m_selStart = cursor.selectionStart();
+        m_selEnd = cursor.selectionEnd();
         ShowSelection();
     }
 }
