@@ -9,8 +9,8 @@
 #include "terminal/SorvaneView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,8 +25,12 @@ QString Prompt(UINT id) {
     return QString::fromLatin1(LoadResString(int(id)).split('\n').value(0));
 }
 
+// The one-line edit that has the focus: an edit box, or the editable field of a combo box.
 QLineEdit* FocusedLineEdit() {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(focused);
 }
 QPlainTextEdit* FocusedTextEdit() {
     return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
@@ -230,7 +234,6 @@ bool CMainFrame::OnFrameCommand(UINT id) {
 bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI* cmd) {
     QLineEdit* line = FocusedLineEdit();
     QPlainTextEdit* text = FocusedTextEdit();
-    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
     switch (id) {
     case ID_EDIT_UNDO:
         cmd->Enable((line && line->isUndoAvailable()) ||
@@ -245,8 +248,10 @@ bool CMainFrame::OnUpdateFrameCommand(UINT id, CCmdUI* cmd) {
                     (text && text->textCursor().hasSelection()));
         return true;
     case ID_EDIT_PASTE:
-        cmd->Enable(clipboardHasText &&
-                    ((line && !line->isReadOnly()) || (text && !text->isReadOnly())));
+        // Enabled without asking the clipboard: on X11 that is a round trip to whichever
+        // program owns it, and one that never answers would freeze every menu. A paste of
+        // nothing does nothing.
+        cmd->Enable((line && !line->isReadOnly()) || (text && !text->isReadOnly()));
         return true;
     case ID_VIEW_STATUS_BAR:
         cmd->SetCheck(statusBar()->isVisible() ? 1 : 0);

@@ -15,6 +15,7 @@
 #include "terminal/SorvaneView.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -598,6 +599,23 @@ void TestShell::editCommands() {
     QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(line->text(), QString());
     QCOMPARE(clipboard->text(), QString("hello"));
+
+    // The editable field of a focused combo box, by menu.
+    auto* baud = qobject_cast<QComboBox*>(running.View()->GetDlgItem(IDC_COMBO_BAUDRATE));
+    baud->setFocus();
+    QTRY_VERIFY(baud->hasFocus());
+    baud->lineEdit()->selectAll();
+    running.Frame()->UpdateCommandUI();
+    for (UINT id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        QVERIFY(running.Frame()->CommandAction(id)->isEnabled());
+    running.Frame()->CommandAction(ID_EDIT_COPY)->trigger();
+    QCOMPARE(clipboard->text(), QString("9600"));
+    running.Frame()->CommandAction(ID_EDIT_CUT)->trigger();
+    QCOMPARE(baud->currentText(), QString());
+    running.Frame()->CommandAction(ID_EDIT_PASTE)->trigger();
+    QCOMPARE(baud->currentText(), QString("9600"));
+    running.Frame()->UpdateCommandUI();
+    QVERIFY(running.Frame()->CommandAction(ID_EDIT_UNDO)->isEnabled());
 }
 
 void TestShell::endToEnd() {
