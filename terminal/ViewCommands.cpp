@@ -125,10 +125,13 @@ void CSorvaneView::OnSettingChanged() {
 
 void CSorvaneView::OnOpenCom() {
     UpdateData(TRUE);
-    if (OpenComPort())
+    if (OpenComPort()) {
         EnablePortControls(true);
-    else
-        MessageBox(kMsgCannotOpen);
+        return;
+    }
+    // The reason on a second line: on Linux it is most often a permission.
+    const DWORD error = GetLastError();
+    MessageBox(CString(kMsgCannotOpen) + "\n" + platform::CommErrorText(error));
 }
 
 void CSorvaneView::OnCloseCom() {

@@ -54,6 +54,8 @@ private slots:
 
     void openAndClose();
     void failedOpenChangesNothing();
+    void failedOpenSaysWhy_data();
+    void failedOpenSaysWhy();
     void closeComWhileALineRuns();
     void sendWithInvalidInterval();
     void clearEmptiesTheBox();
@@ -81,11 +83,35 @@ void TestCommands::openAndClose() {
     QCOMPARE(fixture.boxes.Count(), 0);
 }
 
+void TestCommands::failedOpenSaysWhy_data() {
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("missing") << false << QByteArray("The device does not exist.");
+    QTest::newRow("in use") << true << QByteArray("The device is in use by another program.");
+}
+
+void TestCommands::failedOpenSaysWhy() {
+    QFETCH(bool, inUse);
+    QFETCH(QByteArray, reason);
+    StartedView fixture(false);
+    HANDLE other = INVALID_HANDLE_VALUE; // another program holding the device
+    if (inUse)
+        other = CreateFileA(fixture.pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+    fixture.view.SetDlgItemText(IDC_EDIT_DEVICE,
+                                inUse ? fixture.pty.SlaveName() : "/dev/nothing-here");
+    fixture.view.OnOpenCom();
+    QCOMPARE(fixture.view.m_hComm.load(), nullptr);
+    QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\n" + reason);
+    if (other != INVALID_HANDLE_VALUE)
+        CloseHandle(other);
+}
+
 void TestCommands::failedOpenChangesNothing() {
     StartedView fixture(false);
     fixture.view.SetDlgItemText(IDC_EDIT_DEVICE, "/dev/sorvane-missing");
     fixture.view.OnOpenCom();
-    QCOMPARE(fixture.boxes.LastText(), QByteArray("Can not Open Com Port!"));
+    QCOMPARE(fixture.boxes.LastText().split('\n').first(), QByteArray("Can not Open Com Port!"));
     QCOMPARE(fixture.boxes.Boxes().last().type, MB_OK);
     QVERIFY(PortControlsShowOpen(fixture.view, false));
     // A later change of a setting is saved.

@@ -160,7 +160,8 @@ const char* CommErrorText(DWORD error) {
     case ERROR_FILE_NOT_FOUND:
         return "The device does not exist.";
     case ERROR_ACCESS_DENIED:
-        return "Access to the device was denied (is the user in the dialout group?).";
+        return "Permission denied: join the dialout group (sudo usermod -aG dialout $USER), "
+               "then log in again.";
     case ERROR_INVALID_HANDLE:
         return "The port is not open.";
     case ERROR_SHARING_VIOLATION:
