@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/SorvaneApp.h"
+#include "app/SorvaneDoc.h"
 #include "platform/ui/port_completion.h"
 #include "platform/ui/profile.h"
 #include "res/resource.h"
@@ -29,6 +30,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +131,8 @@ private slots:
     void captureReplacesAnExistingFileOrCancels();
     void captureFileThatCannotBeCreated();
     void captureWriteThatFails();
+    void namedPipeIsRefused_data();
+    void namedPipeIsRefused();
 
     void editCommands();
     void endToEnd();
@@ -536,6 +540,28 @@ void TestShell::captureFileThatCannotBeCreated() {
     QCOMPARE(running.boxes.LastText(), (path + " was not found.").toLocal8Bit());
     QCOMPARE(running.boxes.Boxes().last().type, MB_ICONSTOP | MB_OK);
     QCOMPARE(running.boxes.Boxes().last().caption, QByteArray("Sorvane"));
+}
+
+void TestShell::namedPipeIsRefused_data() {
+    QTest::addColumn<bool>("asCapture");
+    QTest::newRow("capture file") << true;
+    QTest::newRow("document") << false;
+}
+
+void TestShell::namedPipeIsRefused() {
+    QFETCH(bool, asCapture);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    RunningApp running;
+    running.dialogs.Answer(fifo);
+    // Nobody reads or writes the pipe: an open that waited for one would never return.
+    running.Frame()->OnCommand(asCapture ? ID_CAPTURE_START : ID_FILE_OPEN);
+    QCOMPARE(running.boxes.LastText(),
+             (fifo + " is not a file: choose a regular file.").toLocal8Bit());
+    QCOMPARE(running.View()->m_bCapture, 0);
+    QVERIFY(running.View()->m_strCapturePath.isEmpty());
+    QVERIFY(running.app.Document()->GetPathName().isEmpty());
 }
 
 void TestShell::captureWriteThatFails() {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +44,9 @@ CString CFileException::GetErrorMessage() const {
     case diskFull:
         form = "Disk full while accessing %1.";
         break;
+    case notAFile:
+        form = "%1 is not a file: choose a regular file.";
+        break;
     default:
         break;
     }
@@ -56,15 +60,30 @@ CFile::~CFile() {
 
 bool CFile::Open(const CString& fileName, UINT openFlags, CFileException* error) {
     Close();
-    int flags = O_CLOEXEC | ((openFlags & modeWrite) ? O_WRONLY : O_RDONLY);
+    auto fail = [&](CFileException::Cause cause, int err) {
+        if (error)
+            *error = CFileException(cause, err, fileName);
+        return false;
+    };
+    // Only a regular file, or a character device such as /dev/null or /dev/full: opening a
+    // named pipe, a socket or a directory would block or make no sense. The open itself never
+    // waits (a pipe with no reader, a device that is not ready), and a device stays so.
+    struct stat info {};
+    const bool exists = ::stat(fileName.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode))
+        return fail(CFileException::notAFile, 0);
+    int flags = O_CLOEXEC | O_NONBLOCK | ((openFlags & modeWrite) ? O_WRONLY : O_RDONLY);
     if (openFlags & modeCreate)
         flags |= O_CREAT | O_TRUNC;
     m_fd = ::open(fileName.constData(), flags, 0666);
-    if (m_fd < 0) {
-        if (error)
-            *error = CFileException(CauseOf(errno), errno, fileName);
-        return false;
+    if (m_fd < 0)
+        return fail(errno == ENXIO ? CFileException::notAFile : CauseOf(errno), errno);
+    if (::fstat(m_fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISCHR(info.st_mode))) {
+        Close(); // replaced by something else since the look
+        return fail(CFileException::notAFile, 0);
     }
+    if (S_ISREG(info.st_mode))
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_path = fileName;
     return true;
 }

@@ -8,7 +8,7 @@
 
 class CFileException : public std::exception {
 public:
-    enum Cause { none, genericException, fileNotFound, badPath, accessDenied, diskFull };
+    enum Cause { none, genericException, fileNotFound, badPath, accessDenied, diskFull, notAFile };
 
     CFileException() = default;
     CFileException(Cause cause, int osError, CString fileName)
