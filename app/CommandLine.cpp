@@ -1,18 +1,41 @@
 #include "app/CommandLine.h"
 
+namespace {
+
+// The flag words, without their "/", "-" or "--". Print, DDE, embedding and automation are
+// understood and ignored.
+bool IsFlagWord(const QString& word) {
+    static const QStringList words = {
+        "p",        "pt",        "dde",     "automation", "embedding", "unregister", "unregserver",
+        "register", "regserver", "version", "help",       "h",         "?"};
+    return words.contains(word.toLower());
+}
+
+// The word after "/", "-" or "--", when the argument is a flag; empty otherwise.
+QString FlagWord(const QString& argument) {
+    for (const char* prefix : {"--", "-", "/"}) {
+        if (argument.startsWith(QLatin1String(prefix))) {
+            const QString word = argument.mid(qsizetype(qstrlen(prefix)));
+            return IsFlagWord(word) ? word.toLower() : QString();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     CommandLineInfo info;
     for (const QString& argument : arguments) {
-        const bool isFlag =
-            argument.startsWith('/') || (argument.startsWith('-') && argument.size() > 1);
-        if (!isFlag) {
+        const QString flag = FlagWord(argument);
+        if (flag.isEmpty()) {
+            // Anything that is not a flag word names the file: "/home/me/log.dat" too.
             if (info.action == CommandLineInfo::FileNew) {
                 info.action = CommandLineInfo::FileOpen;
                 info.fileName = argument;
             }
             continue;
         }
-        QString flag = argument.mid(argument.startsWith("--") ? 2 : 1).toLower();
         if (flag == "unregister" || flag == "unregserver")
             info.action = CommandLineInfo::Unregister;
         else if (flag == "version")

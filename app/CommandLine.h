@@ -10,8 +10,9 @@ struct CommandLineInfo {
     QString fileName;
 };
 
-// `arguments` without the program's own name. Flags start with "/" or "-" (any case, one or two
-// dashes). The print, DDE, embedding and automation flags, and unknown ones, are ignored.
+// `arguments` without the program's own name. A flag is one of the standard flag words, in any
+// case, after "/", "-" or "--"; the print, DDE, embedding and automation flags are ignored.
+// Anything else names the file to open, absolute paths included.
 CommandLineInfo ParseCommandLine(const QStringList& arguments);
 
 // The text --help prints.

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace {
 constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
 constexpr const char* kRecentSection = "Recent File List";
@@ -117,7 +119,10 @@ bool CSorvaneApp::OpenDocumentFile(const QString& path) {
     CFile file;
     CFileException error;
     if (!file.Open(full.toLocal8Bit(), CFile::modeRead, &error)) {
-        platform::ui::ShowMessageBox(m_pMainFrame.get(), error.GetErrorMessage(), m_pszAppName,
+        const CString text = error.GetErrorMessage();
+        if (!m_pMainFrame->isVisible()) // from the command line: say it where it was typed too
+            std::fprintf(stderr, "sorvane: %s\n", text.constData());
+        platform::ui::ShowMessageBox(m_pMainFrame.get(), text, m_pszAppName,
                                      MB_ICONEXCLAMATION | MB_OK);
         return false;
     }

@@ -125,6 +125,7 @@ private slots:
 
     void newOpenSave();
     void openMissingFileOnTheCommandLine();
+    void missingAbsolutePathFailsTheBinary();
 
     void captureToAFile();
     void captureStartWhileOnAndStopWhileOff();
@@ -290,7 +291,18 @@ void TestShell::commandLineParsing_data() {
     QTest::newRow("dde") << QStringList{"/dde"} << int(CommandLineInfo::FileNew) << "";
     QTest::newRow("automation") << QStringList{"/Automation", "-Embedding"}
                                 << int(CommandLineInfo::FileNew) << "";
-    QTest::newRow("unknown flag") << QStringList{"--bogus"} << int(CommandLineInfo::FileNew) << "";
+    QTest::newRow("not a flag word: a file")
+        << QStringList{"--bogus"} << int(CommandLineInfo::FileOpen) << "--bogus";
+    QTest::newRow("absolute path")
+        << QStringList{"/home/me/log.dat"} << int(CommandLineInfo::FileOpen) << "/home/me/log.dat";
+    QTest::newRow("absolute path after a flag")
+        << QStringList{"-Embedding", "/tmp/x"} << int(CommandLineInfo::FileOpen) << "/tmp/x";
+    QTest::newRow("/Version") << QStringList{"/Version"} << int(CommandLineInfo::Version) << "";
+    QTest::newRow("-VERSION") << QStringList{"-VERSION"} << int(CommandLineInfo::Version) << "";
+    QTest::newRow("/?") << QStringList{"/?"} << int(CommandLineInfo::Help) << "";
+    QTest::newRow("-h") << QStringList{"-h"} << int(CommandLineInfo::Help) << "";
+    QTest::newRow("--Unregserver")
+        << QStringList{"--Unregserver"} << int(CommandLineInfo::Unregister) << "";
     QTest::newRow("/Unregister") << QStringList{"/Unregister"} << int(CommandLineInfo::Unregister)
                                  << "";
     QTest::newRow("--unregister") << QStringList{"--unregister"} << int(CommandLineInfo::Unregister)
@@ -327,9 +339,9 @@ void TestShell::commandLineOfTheBinary() {
 void TestShell::binaryStartsAndEndsCleanly() {
     QProcess program;
     program.setProcessEnvironment(ProgramEnvironment(*m_home));
-    program.start(Binary(), {"--bogus-flag", "/dde"});
+    program.start(Binary(), {"/dde", "-Embedding"});
     QVERIFY(program.waitForStarted(10000));
-    QVERIFY(!program.waitForFinished(1500)); // running, unknown flags ignored
+    QVERIFY(!program.waitForFinished(1500)); // running, the ignored flags ignored
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -459,6 +471,20 @@ void TestShell::newOpenSave() {
     QCOMPARE(file.value("Recent File List/File2").toString(), opened);
     QVERIFY(!file.contains("Recent File List/File3"));
     QCOMPARE(file.value("Settings/PreviewPages").toInt(), 0);
+}
+
+void TestShell::missingAbsolutePathFailsTheBinary() {
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(*m_home));
+    program.start(Binary(), {"/nonexistent/sorvane/notes.dat"});
+    // The message box waits for a person; the error is on standard error at once.
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (said += program.readAllStandardError())
+            .contains("sorvane: /nonexistent/sorvane/notes.dat was not found."),
+        10000);
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 void TestShell::openMissingFileOnTheCommandLine() {
