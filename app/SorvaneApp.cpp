@@ -170,6 +170,7 @@ void CSorvaneApp::UpdateTitle() {
 }
 
 void CSorvaneApp::OnFrameClosed() {
+    platform::ui::ProfileBatch batch;
     DeleteProfileSection(kRecentSection);
     for (int i = 0; i < m_recentFiles.size(); ++i)
         WriteProfileString(kRecentSection, ("File" + CString::number(i + 1)).constData(),

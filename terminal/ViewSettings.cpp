@@ -41,6 +41,9 @@ void CSorvaneView::LoadSettings() {
 void CSorvaneView::SaveSettings() {
     UpdateData(TRUE); // a refused number leaves its field, and those after it, as they were
 
+    // The whole form in one write of the file: a save follows every change of a setting.
+    platform::ui::ProfileBatch batch;
+
     WriteProfileInt(kComPort, "Baudrate", m_cbBaudrate.GetCurSel());
     WriteProfileInt(kComPort, "DataBits", m_cbDataBits.GetCurSel());
     WriteProfileInt(kComPort, "StopBits", m_cbStopBits.GetCurSel());

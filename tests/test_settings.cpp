@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +23,40 @@ QVariant Stored(const TempConfigHome& home, const QString& key) {
     QSettings file(home.SettingsFile(), QSettings::IniFormat);
     return file.value(key);
 }
+
+// Counts the times a file is replaced by a new one. QSettings writes a whole new file under a
+// name of its own (the file's name, a dot and a unique suffix) and renames it over the old, so
+// each replace creates one such name. (The renames themselves cannot be counted: the kernel
+// folds like events that were not read yet into one.)
+class FileReplaces {
+public:
+    explicit FileReplaces(const QString& path)
+        : m_prefix(QFileInfo(path).fileName().toLocal8Bit() + '.') {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_fd, QFileInfo(path).absolutePath().toLocal8Bit().constData(),
+                          IN_CREATE);
+    }
+    ~FileReplaces() { ::close(m_fd); }
+    // Replaces since the last count.
+    int Count() {
+        int count = 0;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const QByteArray name = event->len > 0 ? QByteArray(event->name) : QByteArray();
+                if (name.startsWith(m_prefix) && name != m_prefix + "lock")
+                    ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    QByteArray m_prefix;
+    int m_fd = -1;
+};
 
 void WriteStoreFile(const TempConfigHome& home, const QByteArray& content) {
     QDir().mkpath(QFileInfo(home.SettingsFile()).absolutePath());
@@ -101,12 +137,19 @@ void TestSettings::typingADeviceSavesEachChange() {
     auto* device = static_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_DEVICE));
     device->clear();
     QCOMPARE(Stored(m_store->home, "ComPort/Device").toString(), QString());
+    // Each save writes the file once: one new file put in place of the old one.
+    FileReplaces replaced(m_store->home.SettingsFile());
+    fixture.view.OnSettingChanged();
+    QCOMPARE(replaced.Count(), 1);
     QStringList seen;
+    QList<int> replaces;
     for (char key : QByteArray("COM7")) {
         QTest::keyClick(device, key);
         seen << Stored(m_store->home, "ComPort/Device").toString();
+        replaces << replaced.Count();
     }
     QCOMPARE(seen, QStringList({"C", "CO", "COM", "COM7"}));
+    QCOMPARE(replaces, QList<int>({1, 1, 1, 1}));
 }
 
 void TestSettings::eachPortSettingChangeSavesTheFormOnce_data() {

@@ -24,16 +24,32 @@ QString Key(const char* section, const char* entry) {
     return QString::fromLatin1(section) + '/' + QString::fromLatin1(entry);
 }
 
-// The store, opened anew. The path is found on every call (not cached as QSettings' own native
-// lookup is), so a change of XDG_CONFIG_HOME takes effect at once.
-std::unique_ptr<QSettings> OpenStore() {
+// The store held open by a batch (user interface thread only), and how deep the batches go.
+QSettings* g_batchStore = nullptr;
+int g_batchDepth = 0;
+
+// The store: the batch's, or one opened anew. The path is found on every opening (not cached as
+// QSettings' own native lookup is), so a change of XDG_CONFIG_HOME takes effect at once.
+struct Store {
+    std::unique_ptr<QSettings> owned;
+    QSettings* operator->() const { return g_batchStore ? g_batchStore : owned.get(); }
+    QSettings& operator*() const { return *operator->(); }
+    explicit operator bool() const { return g_batchStore || owned; }
+};
+
+Store OpenStore() {
+    if (g_batchStore)
+        return {};
     const QString path = platform::ui::ProfileFilePath();
     if (path.isEmpty())
-        return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return {};
+    return {std::make_unique<QSettings>(path, QSettings::IniFormat)};
 }
 
+// Written through at once, or with the batch's single write at its end.
 BOOL Written(QSettings& store) {
+    if (g_batchStore)
+        return TRUE;
     store.sync();
     return store.status() == QSettings::NoError ? TRUE : FALSE;
 }
@@ -45,6 +61,22 @@ namespace platform::ui {
 void SetProfileLocation(const QString& registryKey, const QString& application) {
     RegistryKey() = registryKey;
     Application() = application;
+}
+
+ProfileBatch::ProfileBatch() {
+    if (g_batchDepth++ == 0) {
+        const QString path = ProfileFilePath();
+        if (!path.isEmpty())
+            g_batchStore = new QSettings(path, QSettings::IniFormat);
+    }
+}
+
+ProfileBatch::~ProfileBatch() {
+    if (--g_batchDepth == 0 && g_batchStore) {
+        g_batchStore->sync();
+        delete g_batchStore;
+        g_batchStore = nullptr;
+    }
 }
 
 QString ProfileFilePath() {

@@ -4,7 +4,9 @@
 // Principles of operation: the store is one INI-style text file,
 // $XDG_CONFIG_HOME/<registry key>/<application>.conf, the native format of QSettings on Linux,
 // with one group per section. Every call opens the file anew and writes through (QSettings
-// writes through a temporary file, so the file is never left half-written). Until a location is
+// writes through a temporary file, so the file is never left half-written), except while a
+// ProfileBatch lives: then the calls share one open store, and their writes reach the file in
+// one replace when the batch ends (a write inside it reports success). Until a location is
 // set, reads give their defaults and writes fail. Strings keep every byte; an integer that is
 // missing or not a number within 32 bits reads as its default.
 //
@@ -23,6 +25,16 @@ namespace platform::ui {
 void SetProfileLocation(const QString& registryKey, const QString& application);
 // The file behind the store, or empty while no location is set.
 QString ProfileFilePath();
+
+// Many profile writes as one: one write of the file, one disk sync, when the outermost ends.
+// User interface thread only.
+class ProfileBatch {
+public:
+    ProfileBatch();
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+};
 } // namespace platform::ui
 
 int GetProfileInt(const char* section, const char* entry, int defaultValue);
