@@ -2,7 +2,7 @@
 // up once its window shows, for tests that end it with a real signal while something is open.
 // Nothing answers a box here: each is a real modal box with its own event loop.
 //
-//   SORVANE_SCENE   disconnect | capture-failure | about | file-dialog | prompt | menu
+//   SORVANE_SCENE   disconnect | capture-failure | about | file-dialog | prompt | menu | edit-menu
 //   SORVANE_DEVICE  the port to open (a pty the test holds the other end of)
 //
 // Prints "opened" once the port is open (the test then hangs up or sends bytes as the scene
@@ -79,6 +79,13 @@ void SetScene(CSorvaneApp& app) {
         // again.
         view->SetDlgItemText(IDC_EDIT_INTERVAL, "abc");
         QTimer::singleShot(0, view, [view] { view->UpdateData(TRUE); });
+    } else if (scene == "edit-menu") {
+        // With the focus in a send line, as a user about to paste.
+        view->GetDlgItem(IDC_EDIT_SEND2)->setFocus();
+        QTimer::singleShot(0, frame, [frame] {
+            QMenu* edit = frame->menuBar()->actions().value(1)->menu();
+            edit->popup(frame->mapToGlobal(QPoint(40, 30)));
+        });
     } else if (scene == "menu") {
         QTimer::singleShot(0, frame, [frame] {
             QMenu* file = frame->menuBar()->actions().value(0)->menu();

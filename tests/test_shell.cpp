@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -120,6 +121,7 @@ private slots:
     void binaryStartsAndEndsCleanly();
     void signalEndsTheProgramWhateverIsOpen_data();
     void signalEndsTheProgramWhateverIsOpen();
+    void menusOpenWhileTheClipboardOwnerHangs();
     void unregisterRemovesTheSettings();
     void deviceCompletion();
 
@@ -404,6 +406,49 @@ void TestShell::signalEndsTheProgramWhateverIsOpen() {
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
         ::close(fd);
     }
+}
+
+void TestShell::menusOpenWhileTheClipboardOwnerHangs() {
+#ifndef SORVANE_STUCK_CLIPBOARD
+    QSKIP("built without X11");
+#else
+    // A real X server: offscreen has no clipboard owned by another program.
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    int number = 90;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
+           QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    const QString display = QString(":%1").arg(number);
+    QProcess server;
+    server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)), 10000);
+    QProcessEnvironment environment = ProgramEnvironment(*m_home);
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess owner;
+    owner.setProcessEnvironment(environment);
+    owner.start(QStringLiteral(SORVANE_STUCK_CLIPBOARD));
+    QCOMPARE(NextLine(owner), QByteArray("owner"));
+
+    PtyPair pty;
+    environment.insert("SORVANE_SCENE", "edit-menu");
+    environment.insert("SORVANE_DEVICE", pty.SlaveName());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(SceneBinary());
+    QCOMPARE(NextLine(program), QByteArray("opened"));
+    // Deciding whether Paste is enabled must not wait on the owner (X11 asks it, 5 s a time).
+    QCOMPARE(NextLine(program, 1000), QByteArray("ready QMenu"));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 0);
+    owner.kill();
+    owner.waitForFinished(5000);
+    server.terminate();
+    server.waitForFinished(5000);
+#endif
 }
 
 void TestShell::unregisterRemovesTheSettings() {
