@@ -63,6 +63,7 @@ private slots:
     void receiveProgressWraps();
     void paintsWaitForTheFrameButValuesAreExact();
     void selectionShowsOnlyWithTheFocus();
+    void asciiShowsUtf8();
     void handlingAfterCloseChangesNothing();
     void watcherShowsEverythingQueued();
     void formatChangeTakesEffectAtTheNextChunk();
@@ -186,6 +187,28 @@ void TestReceive::paintsWaitForTheFrameButValuesAreExact() {
             QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
     }
     QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
+}
+
+void TestReceive::asciiShowsUtf8() {
+    QTemporaryDir dir;
+    StartedView fixture;
+    fixture.view.m_cbRxFormat.SetCurSel(0);
+    StartCapture(fixture.view, dir.filePath("capture.txt"));
+    auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    // A degree sign whose two bytes come in two chunks, then a byte that is no UTF-8 at all.
+    QVERIFY(ReceiveOnce(fixture, "\xc2"));
+    QVERIFY(ReceiveOnce(fixture, "\xb0"
+                                 "C "));
+    QVERIFY(ReceiveOnce(fixture, "\xff"));
+    QTRY_COMPARE(box->toPlainText(), QString::fromUtf8("\xc2\xb0"
+                                                       "C ") +
+                                         QChar::ReplacementCharacter);
+    // The box and the capture file keep the bytes as they came; the trim counts bytes.
+    QCOMPARE(fixture.ReceiveBox(), QByteArray("\xc2\xb0"
+                                              "C \xff"));
+    fixture.view.OnCaptureStop();
+    QCOMPARE(FileBytes(dir.filePath("capture.txt")), QByteArray("\xc2\xb0"
+                                                                "C \xff"));
 }
 
 void TestReceive::selectionShowsOnlyWithTheFocus() {

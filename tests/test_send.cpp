@@ -470,8 +470,13 @@ void TestSend::countMovesOnlyOnceTheDrainEnds() {
     // The peer reads nothing and the kernel's share of the line is full, so what the port
     // writes waits in its output queue and never drains: each pass waits out its 1000 polls.
     ::fcntl(fixture.pty.SlaveFd(), F_SETFL, ::fcntl(fixture.pty.SlaveFd(), F_GETFL) | O_NONBLOCK);
+    // The kernel moves bytes between its buffers in the background: fill until it takes
+    // nothing more even after a moment.
     const QByteArray filler(512, 'f');
-    while (::write(fixture.pty.SlaveFd(), filler.constData(), 512) > 0) {
+    for (int round = 0; round < 10; ++round) {
+        while (::write(fixture.pty.SlaveFd(), filler.constData(), 512) > 0) {
+        }
+        QThread::msleep(20);
     }
     SetLine(fixture.view, 1, QByteArray(100, 'd'));
     SetRun(fixture.view, "1000", "0");

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/inotify.h>
@@ -78,6 +79,8 @@ private slots:
     void typingADeviceSavesEachChange();
     void eachPortSettingChangeSavesTheFormOnce_data();
     void eachPortSettingChangeSavesTheFormOnce();
+    void textIsUtf8_data();
+    void textIsUtf8();
     void hexLineComesBack();
     void indexOutsideAListSavesAsMinusOne();
     void unreadableStores_data();
@@ -91,11 +94,23 @@ private:
 void TestSettings::profileCalls() {
     QVERIFY(WriteProfileInt("Etc", "CR/LF", 1));
     QCOMPARE(GetProfileInt("Etc", "CR/LF", 0), 1);
-    QByteArray everyByte;
-    for (int i = 1; i < 256; ++i)
-        everyByte.append(char(i));
-    QVERIFY(WriteProfileString("Data", "SendData1", everyByte));
-    QCOMPARE(GetProfileString("Data", "SendData1"), everyByte);
+    // Text comes back byte for byte: every ASCII character, and UTF-8 of two, three and four
+    // bytes.
+    QByteArray text;
+    for (int i = 1; i < 128; ++i)
+        text.append(char(i));
+    text += "\xc3\xa9\xe2\x82\xac\xf0\x9d\x84\x9e"; // e acute, euro, G clef
+    QVERIFY(WriteProfileString("Data", "SendData1", text));
+    QCOMPARE(GetProfileString("Data", "SendData1"), text);
+    // A line an older version stored from Latin-1 bytes reads back as the same characters.
+    QSettings(m_store->home.SettingsFile(), QSettings::IniFormat)
+        .setValue("Data/SendData2", QString::fromLatin1("caf\xe9 \xb0"
+                                                        "C"));
+    QCOMPARE(GetProfileString("Data", "SendData2"), QByteArray("caf\xc3\xa9 \xc2\xb0"
+                                                               "C"));
+    // Bytes that are not UTF-8 are kept, each as one character.
+    QVERIFY(WriteProfileString("Data", "SendData3", QByteArray("\xff\xfe")));
+    QCOMPARE(GetProfileString("Data", "SendData3"), QByteArray("\xc3\xbf\xc3\xbe"));
     QCOMPARE(GetProfileInt("Etc", "Missing", 42), 42);
     QCOMPARE(GetProfileString("Etc", "Missing", "dflt"), QByteArray("dflt"));
     QVERIFY(QFile::exists(m_store->home.SettingsFile()));
@@ -195,6 +210,37 @@ void TestSettings::eachPortSettingChangeSavesTheFormOnce() {
                                                 {IDC_COMBO_PARITY, "ComPort/Parity"}};
         QCOMPARE(Stored(m_store->home, entries[control]).toInt(), combo->currentIndex());
     }
+}
+
+void TestSettings::textIsUtf8_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QString("AT+GMR");
+    QTest::newRow("two and three bytes")
+        << QString::fromUtf8("\xc3\xa9\xe2\x82\xac");                     // e acute, euro
+    QTest::newRow("four bytes") << QString::fromUtf8("\xf0\x9d\x84\x9e"); // G clef
+}
+
+void TestSettings::textIsUtf8() {
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    {
+        StartedView fixture(false);
+        // The Device box: the name given to open() is the UTF-8 of what was typed.
+        const QString link = dir.filePath("port-" + text);
+        QVERIFY(QFile::link(QString::fromLocal8Bit(fixture.pty.SlaveName()), link));
+        qobject_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_DEVICE))->setText(link);
+        fixture.view.OnOpenCom();
+        QVERIFY(fixture.view.m_hComm.load() != nullptr);
+        // A send line in ASCII format goes out as the UTF-8 bytes of what was typed.
+        qobject_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_SEND4))->setText(text);
+        fixture.view.OnSend4();
+        QCOMPARE(fixture.PeerRead(int(text.toUtf8().size())), text.toUtf8());
+        fixture.view.OnCloseCom();
+        fixture.view.OnSettingChanged();
+    }
+    // And the stored line reads back as typed.
+    StartedView again(false);
+    QCOMPARE(qobject_cast<QLineEdit*>(again.view.GetDlgItem(IDC_EDIT_SEND4))->text(), text);
 }
 
 void TestSettings::hexLineComesBack() {

@@ -15,24 +15,24 @@ CString GetControlText(const QWidget* control) {
     if (auto* edit = qobject_cast<const MultiLineEdit*>(control))
         return edit->Text();
     if (auto* line = qobject_cast<const QLineEdit*>(control))
-        return line->text().toLatin1();
+        return line->text().toUtf8();
     if (auto* button = dynamic_cast<const PushButtonControl*>(control))
-        return button->Text().toLatin1();
+        return button->Text().toUtf8();
     if (auto* label = dynamic_cast<const LabelControl*>(control))
-        return label->Text().toLatin1();
+        return label->Text().toUtf8();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText().toLatin1();
+        return combo->currentText().toUtf8();
     if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text().toLatin1();
+        return button->text().toUtf8();
     if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text().toLatin1();
+        return label->text().toUtf8();
     if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title().toLatin1();
+        return group->title().toUtf8();
     return {};
 }
 
 void SetControlText(QWidget* control, const CString& text) {
-    const QString shown = QString::fromLatin1(text);
+    const QString shown = QString::fromUtf8(text);
     if (auto* edit = qobject_cast<MultiLineEdit*>(control))
         edit->SetText(text);
     else if (auto* line = qobject_cast<QLineEdit*>(control))

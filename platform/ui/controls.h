@@ -10,7 +10,7 @@ namespace platform::ui {
 class ComboBoxControl;
 class MultiLineEdit;
 class ProgressControl;
-// Text of any control as a byte string (Latin-1 on screen), and its setting.
+// Text of any control as a byte string, UTF-8 as everywhere on Linux, and its setting.
 CString GetControlText(const QWidget* control);
 void SetControlText(QWidget* control, const CString& text);
 } // namespace platform::ui

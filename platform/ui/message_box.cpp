@@ -45,7 +45,7 @@ int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, 
     default:
         break;
     }
-    QMessageBox box(icon, QString::fromLatin1(caption), QString::fromLatin1(text), QMessageBox::Ok,
+    QMessageBox box(icon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
                     owner);
     box.exec();
     return IDOK;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -18,6 +19,13 @@ QString& RegistryKey() {
 QString& Application() {
     static QString application;
     return application;
+}
+
+// Text is UTF-8; bytes that are not (a string from elsewhere) are kept one character each.
+QString StoredText(const CString& value) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(value);
+    return utf8.hasError() ? QString::fromLatin1(value) : text;
 }
 
 QString Key(const char* section, const char* entry) {
@@ -113,8 +121,8 @@ CString GetProfileString(const char* section, const char* entry, const char* def
     if (!value.isValid())
         return defaultValue;
     if (value.typeId() == QMetaType::QStringList) // an unquoted "a, b" in a hand-edited file
-        return value.toStringList().join(", ").toLatin1();
-    return value.toString().toLatin1();
+        return value.toStringList().join(", ").toUtf8();
+    return value.toString().toUtf8();
 }
 
 BOOL WriteProfileInt(const char* section, const char* entry, int value) {
@@ -129,7 +137,7 @@ BOOL WriteProfileString(const char* section, const char* entry, const CString& v
     auto store = OpenStore();
     if (!store)
         return FALSE;
-    store->setValue(Key(section, entry), QString::fromLatin1(value));
+    store->setValue(Key(section, entry), StoredText(value));
     return Written(*store);
 }
 

@@ -7,7 +7,8 @@
 // writes through a temporary file, so the file is never left half-written), except while a
 // ProfileBatch lives: then the calls share one open store, and their writes reach the file in
 // one replace when the batch ends (a write inside it reports success). Until a location is
-// set, reads give their defaults and writes fail. Strings keep every byte; an integer that is
+// set, reads give their defaults and writes fail. Strings are UTF-8 (one written by an older
+// version as Latin-1 reads back as the same characters, in UTF-8); an integer that is
 // missing or not a number within 32 bits reads as its default.
 //
 //   SetProfileLocation  registry key and application name (done at start-up)

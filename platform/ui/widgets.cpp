@@ -27,6 +27,52 @@ void PaintFrame() {
 }
 } // namespace
 
+// UTF-8 for the screen: a character whose bytes are all here shows as itself, and every byte
+// that is not part of one shows as one replacement character, so no byte goes unseen.
+QString DecodeForDisplay(const CString& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            text += QChar(lead);
+            ++i;
+            continue;
+        }
+        // Length and the range of the second byte, which rule out overlong forms, surrogates
+        // and code points beyond U+10FFFF.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool whole = length > 0 && i + length <= size && data[i + 1] >= low && data[i + 1] <= high;
+        for (int k = 2; whole && k < length; ++k)
+            whole = data[i + k] >= 0x80 && data[i + k] <= 0xBF;
+        if (!whole) {
+            text += QChar(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        char32_t point = lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k)
+            point = (point << 6) | (data[i + k] & 0x3F);
+        text += QString::fromUcs4(&point, 1);
+        i += length;
+    }
+    return text;
+}
+
 FramePainted::~FramePainted() {
     std::erase(g_waiting, this);
 }
@@ -51,7 +97,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 const CString& MultiLineEdit::Text() const {
     if (m_widgetAhead) {
-        m_text = toPlainText().toLatin1();
+        m_text = toPlainText().toUtf8();
         m_widgetAhead = false;
     }
     return m_text;
@@ -97,7 +143,7 @@ void MultiLineEdit::Flush() {
 }
 
 void MultiLineEdit::ShowText() {
-    setPlainText(QString::fromLatin1(m_text));
+    setPlainText(DecodeForDisplay(m_text));
     m_shown = m_text;
     m_shownValid = true;
 }

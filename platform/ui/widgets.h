@@ -29,6 +29,10 @@ protected:
     void RequestFrame(); // Flush() runs once at the next frame
 };
 
+// UTF-8 bytes as text to show: every byte that is not part of a whole character shows as one
+// replacement character.
+QString DecodeForDisplay(const CString& bytes);
+
 // Multi-line edit box. Its text is held as a byte string and changes at once; the widget is
 // brought up to date at most once per frame, as a paint waits for the next paint message. So a
 // stream of small changes costs a copy of the bytes each, not a re-layout each.
