@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # One entry point for users and CI:
 #   ./sorvane.sh run    install what is missing, build, start Sorvane
-#   ./sorvane.sh test   install what is missing, build dev and asan, run every test headless
+#   ./sorvane.sh test   install what is missing, check the formatting, build dev and asan, run
+#                       every test headless
 #   ./sorvane.sh bench  build dev and run the benchmarks under bench/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-          libx11-dev fonts-dejavu-core xvfb xauth socat)
+          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format)
 
 install_missing() {
     local missing=()
@@ -50,6 +51,10 @@ run)
 test)
     install_missing
     status=0
+    echo "=== format ==="
+    # Our sources as .clang-format has them; any difference fails the run.
+    find app platform terminal res tests bench scripts \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format --dry-run --Werror || status=1
     for preset in dev asan; do
         echo "=== $preset build ==="
         build "$preset"
