@@ -14,7 +14,6 @@ public:
     explicit ByteRing(std::size_t capacity)
         : m_data(std::make_unique<char[]>(capacity)), m_capacity(capacity) {}
 
-    std::size_t Capacity() const { return m_capacity; }
     std::size_t Size() const { return m_size; }
     std::size_t Free() const { return m_capacity - m_size; }
     bool Empty() const { return m_size == 0; }

@@ -33,14 +33,14 @@ QString Key(const char* section, const char* entry) {
 }
 
 // The store held open by a batch (user interface thread only), and how deep the batches go.
-QSettings* g_batchStore = nullptr;
+std::unique_ptr<QSettings> g_batchStore;
 int g_batchDepth = 0;
 
 // The store: the batch's, or one opened anew. The path is found on every opening (not cached as
 // QSettings' own native lookup is), so a change of XDG_CONFIG_HOME takes effect at once.
 struct Store {
     std::unique_ptr<QSettings> owned;
-    QSettings* operator->() const { return g_batchStore ? g_batchStore : owned.get(); }
+    QSettings* operator->() const { return g_batchStore ? g_batchStore.get() : owned.get(); }
     QSettings& operator*() const { return *operator->(); }
     explicit operator bool() const { return g_batchStore || owned; }
 };
@@ -75,15 +75,14 @@ ProfileBatch::ProfileBatch() {
     if (g_batchDepth++ == 0) {
         const QString path = ProfileFilePath();
         if (!path.isEmpty())
-            g_batchStore = new QSettings(path, QSettings::IniFormat);
+            g_batchStore = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
 }
 
 ProfileBatch::~ProfileBatch() {
     if (--g_batchDepth == 0 && g_batchStore) {
         g_batchStore->sync();
-        delete g_batchStore;
-        g_batchStore = nullptr;
+        g_batchStore.reset();
     }
 }
 
