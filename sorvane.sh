@@ -4,15 +4,22 @@
 #   ./sorvane.sh test   install what is missing, check the formatting, build dev and asan, run
 #                       every test headless
 #   ./sorvane.sh bench  build dev and run the benchmarks under bench/
+#   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
+#                       time (60 s unless given); fails on any finding
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
           libx11-dev fonts-dejavu-core xvfb xauth socat clang-format)
 
+# Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+FUZZ_TARGETS=(fuzz_hex_bytes fuzz_integer_text fuzz_settings_file fuzz_device_name
+              fuzz_display_decoding)
+
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -69,8 +76,36 @@ bench)
     shift
     exec bench/run.sh "$@"
     ;;
+fuzz)
+    seconds="${2:-60}"
+    install_missing "${FUZZ_PACKAGES[@]}"
+    build fuzz
+    export ASAN_OPTIONS="abort_on_error=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
+    status=0
+    for target in "${FUZZ_TARGETS[@]}"; do
+        # New inputs gather in the build folder; the seeds under tests/fuzz stay as committed.
+        work="build/fuzz/corpus/$target" findings="build/fuzz/findings/$target"
+        log="build/fuzz/logs/$target.log"
+        mkdir -p "$work" "$findings" "$(dirname "$log")"
+        build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+            -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" \
+            >"$log" 2>&1 || true
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
+        found=$(find "$findings" -type f | wc -l)
+        printf '%-24s %10s runs  %-10s corpus %5s  findings %s\n' "$target" "${runs:-0}" \
+            "${cov:-cov: ?}" "$(find "$work" -type f | wc -l)" "$found"
+        if [ "$found" -ne 0 ] || [ -z "$runs" ]; then
+            status=1
+            echo "  see $log and $findings/" >&2
+        fi
+    done
+    exit $status
+    ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

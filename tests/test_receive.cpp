@@ -195,20 +195,23 @@ void TestReceive::asciiShowsUtf8() {
     fixture.view.m_cbRxFormat.SetCurSel(0);
     StartCapture(fixture.view, dir.filePath("capture.txt"));
     auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
-    // A degree sign whose two bytes come in two chunks, then a byte that is no UTF-8 at all.
+    // A byte order mark (a character like any other here), a degree sign whose two bytes come
+    // in two chunks, then a byte that is no UTF-8 at all.
+    QVERIFY(ReceiveOnce(fixture, "\xef\xbb\xbf"));
     QVERIFY(ReceiveOnce(fixture, "\xc2"));
     QVERIFY(ReceiveOnce(fixture, "\xb0"
                                  "C "));
     QVERIFY(ReceiveOnce(fixture, "\xff"));
-    QTRY_COMPARE(box->toPlainText(), QString::fromUtf8("\xc2\xb0"
-                                                       "C ") +
+    const QByteArray received("\xef\xbb\xbf\xc2\xb0"
+                              "C \xff");
+    QTRY_COMPARE(box->toPlainText(), QString(QChar(0xFEFF)) +
+                                         QString::fromUtf8("\xc2\xb0"
+                                                           "C ") +
                                          QChar::ReplacementCharacter);
     // The box and the capture file keep the bytes as they came; the trim counts bytes.
-    QCOMPARE(fixture.ReceiveBox(), QByteArray("\xc2\xb0"
-                                              "C \xff"));
+    QCOMPARE(fixture.ReceiveBox(), received);
     fixture.view.OnCaptureStop();
-    QCOMPARE(FileBytes(dir.filePath("capture.txt")), QByteArray("\xc2\xb0"
-                                                                "C \xff"));
+    QCOMPARE(FileBytes(dir.filePath("capture.txt")), received);
 }
 
 void TestReceive::selectionShowsOnlyWithTheFocus() {

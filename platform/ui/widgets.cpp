@@ -67,7 +67,14 @@ QString DecodeForDisplay(const CString& bytes) {
         char32_t point = lead & (0xFF >> (length + 1));
         for (int k = 1; k < length; ++k)
             point = (point << 6) | (data[i + k] & 0x3F);
-        text += QString::fromUcs4(&point, 1);
+        // Appended as UTF-16 units: a one-character conversion would take U+FEFF for a byte
+        // order mark and drop it.
+        if (QChar::requiresSurrogates(point)) {
+            text += QChar(QChar::highSurrogate(point));
+            text += QChar(QChar::lowSurrogate(point));
+        } else {
+            text += QChar(char16_t(point));
+        }
         i += length;
     }
     return text;
