@@ -4,6 +4,7 @@
 #   ./sorvane.sh test   install what is missing, check the formatting, build dev and asan, run
 #                       every test headless
 #   ./sorvane.sh bench  build dev and run the benchmarks under bench/
+#   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
 #   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
 #                       time (60 s unless given); fails on any finding
 set -euo pipefail
@@ -76,6 +77,12 @@ bench)
     shift
     exec bench/run.sh "$@"
     ;;
+tsan)
+    install_missing
+    build tsan
+    # Every test program starts the view's or the serial layer's threads.
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan
+    ;;
 fuzz)
     seconds="${2:-60}"
     install_missing "${FUZZ_PACKAGES[@]}"
@@ -105,7 +112,7 @@ fuzz)
     exit $status
     ;;
 *)
-    echo "usage: $0 run|test|bench|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|bench|tsan|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

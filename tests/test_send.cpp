@@ -418,7 +418,8 @@ void TestSend::runAfterCloseComCostsNoCpu() {
     const double before = ProcessCpuSeconds();
     loop.exec();
     const double used = ProcessCpuSeconds() - before;
-    QVERIFY2(used < 0.04, QByteArray::number(used * 50, 'f', 1) + " % of a core");
+    // A spinning run costs most of a core; a sanitizer's own background thread a few percent.
+    QVERIFY2(used < 0.2, QByteArray::number(used * 50, 'f', 1) + " % of a core");
     QVERIFY(fixture.view.m_nSendCount > 0);
     QCOMPARE(Caption(fixture.view, 1), QByteArray("Stop"));
     fixture.view.OnSend1(); // Stop still ends it
