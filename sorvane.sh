@@ -2,7 +2,8 @@
 # One entry point for users and CI:
 #   ./sorvane.sh run    install what is missing, build, start Sorvane
 #   ./sorvane.sh test   install what is missing, check the formatting, build dev and asan, run
-#                       every test headless
+#                       every test headless, then build and check the package
+#   ./sorvane.sh package  build the release preset and a Debian package of it (build/release)
 #   ./sorvane.sh bench  build dev and run the benchmarks under bench/
 #   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
 #   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
@@ -11,7 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format)
+          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format
+          dpkg-dev file lintian desktop-file-utils appstream man-db)
 
 # Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
@@ -38,14 +40,23 @@ build() {
     cmake --build --preset "$1"
 }
 
+# Builds the release preset and packs it; prints the package's path.
+package() {
+    build release >&2
+    (cd build/release && rm -f sorvane_*.deb && cpack -G DEB >&2)
+    ls build/release/sorvane_*.deb
+}
+
 install_desktop_entry() {
-    # A per-user desktop entry, so Sorvane shows in the desktop's menu.
-    local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
-    local icons="${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor/scalable/apps"
-    [ -f res/sorvane.desktop ] || return 0
-    mkdir -p "$apps" "$icons"
-    sed "s|^Exec=.*|Exec=$PWD/build/dev/sorvane %f|" res/sorvane.desktop > "$apps/sorvane.desktop"
-    cp res/icons/sorvane.svg "$icons/sorvane.svg" 2>/dev/null || true
+    # A per-user desktop entry with the installed package's id, so the two never show twice.
+    local id=org.sorvane.Sorvane data="${XDG_DATA_HOME:-$HOME/.local/share}"
+    local apps="$data/applications" icons="$data/icons/hicolor"
+    mkdir -p "$apps" "$icons/scalable/apps" "$icons/16x16/apps" "$icons/32x32/apps"
+    sed "s|^Exec=.*|Exec=$PWD/build/dev/sorvane %f|" "res/$id.desktop" > "$apps/$id.desktop"
+    rm -f "$apps/sorvane.desktop" "$icons/scalable/apps/sorvane.svg" # written by older versions
+    cp res/icons/sorvane.svg "$icons/scalable/apps/$id.svg"
+    cp res/icons/sorvane-16.png "$icons/16x16/apps/$id.png"
+    cp res/icons/sorvane-32.png "$icons/32x32/apps/$id.png"
 }
 
 case "${1:-}" in
@@ -69,6 +80,8 @@ test)
         echo "=== $preset tests ==="
         QT_QPA_PLATFORM=offscreen ctest --preset "$preset" || status=1
     done
+    echo "=== package ==="
+    deb=$(package) && packaging/check.sh "$deb" || status=1
     exit $status
     ;;
 bench)
@@ -76,6 +89,10 @@ bench)
     build dev
     shift
     exec bench/run.sh "$@"
+    ;;
+package)
+    install_missing
+    package
     ;;
 tsan)
     install_missing
@@ -112,7 +129,7 @@ fuzz)
     exit $status
     ;;
 *)
-    echo "usage: $0 run|test|bench|tsan|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -37,6 +37,8 @@ int SorvaneMain(int argc, char** argv, const std::function<void(CSorvaneApp&)>& 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kFileVersion));
+    // The desktop entry's id, so the desktop matches the window to the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));
     QuitOnTerminationSignals(&qapp);
     CSorvaneApp app;
     // Qt takes its own options (-platform, ...) out of the arguments it was given.

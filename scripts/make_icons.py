@@ -2,9 +2,12 @@
 """Draws Sorvane's icons: a 9-pin serial connector face in a 16-colour palette.
 
 Writes res/icons/sorvane-32.xpm, sorvane-16.xpm (icon 128), sorvane-alt-32.xpm,
-sorvane-alt-16.xpm (icon 129) and sorvane.svg (scalable, for the desktop menu).
+sorvane-alt-16.xpm (icon 129), sorvane.svg (scalable, for the desktop menu) and
+sorvane-32.png, sorvane-16.png (icon 128 for the desktop's icon theme).
 """
 import os
+import struct
+import zlib
 
 PALETTE = {  # the 16-colour palette's entries we use
     ' ': 'None', '.': '#000000', 'b': '#000080', 'B': '#0000FF', 'w': '#FFFFFF',
@@ -47,6 +50,23 @@ def xpm(name, grid):
     return '\n'.join(lines) + '\n'
 
 
+def png(grid):
+    """The same pixels as an 8-bit RGBA PNG; the palette's 'None' is transparent."""
+    def rgba(c):
+        colour = PALETTE[c]
+        if colour == 'None':
+            return b'\0\0\0\0'
+        return bytes.fromhex(colour[1:]) + b'\xff'
+    raw = b''.join(b'\0' + b''.join(rgba(c) for c in row) for row in grid)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+    header = struct.pack('>IIBBBBB', len(grid[0]), len(grid), 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
 SVG = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="256" height="256">
   <path d="M2 8 H30 L26 24 H6 Z" fill="#000080" stroke="#000000" stroke-width="1"/>
   <g fill="#FFFF00">
@@ -63,6 +83,8 @@ here = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res', 'ic
 for size in (32, 16):
     with open(os.path.join(here, f'sorvane-{size}.xpm'), 'w') as f:
         f.write(xpm(f'sorvane_{size}', connector(size, 'b', 'y')))
+    with open(os.path.join(here, f'sorvane-{size}.png'), 'wb') as f:
+        f.write(png(connector(size, 'b', 'y')))
     with open(os.path.join(here, f'sorvane-alt-{size}.xpm'), 'w') as f:
         f.write(xpm(f'sorvane_alt_{size}', connector(size, 'c', 'w')))
 with open(os.path.join(here, 'sorvane.svg'), 'w') as f:
