@@ -2,7 +2,7 @@
 # One entry point for users and CI:
 #   ./sorvane.sh run    install what is missing, build, start Sorvane
 #   ./sorvane.sh test   install what is missing, check the formatting, build dev and asan, run
-#                       every test headless, then build and check the package
+#                       clang-tidy and every test headless, then build and check the package
 #   ./sorvane.sh package  build the release preset and a Debian package of it (build/release)
 #   ./sorvane.sh bench  build dev and run the benchmarks under bench/
 #   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format
+          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format clang-tidy
           dpkg-dev file lintian desktop-file-utils appstream man-db)
 
 # Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
@@ -77,6 +77,12 @@ test)
     for preset in dev asan; do
         echo "=== $preset build ==="
         build "$preset"
+        if [ "$preset" = dev ]; then
+            echo "=== clang-tidy (checks and why: .clang-tidy) ==="
+            run-clang-tidy -p build/dev -j "$(nproc)" -quiet \
+                "$PWD/(app|platform|terminal|res|tests|bench)/" >build/dev/clang-tidy.log 2>&1 ||
+                { grep -E 'error:' -A3 build/dev/clang-tidy.log; status=1; }
+        fi
         echo "=== $preset tests ==="
         QT_QPA_PLATFORM=offscreen ctest --preset "$preset" || status=1
     done

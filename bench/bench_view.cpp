@@ -144,7 +144,7 @@ template <class Done> bool RunUntil(Done done, double seconds) {
     bool finished = done();
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         finished = done();
-        if (finished || timer.elapsed() > seconds * 1000)
+        if (finished || double(timer.elapsed()) > seconds * 1000)
             loop.quit();
     });
     check.start(50);

@@ -82,7 +82,7 @@ QSet<QString> DescriptorsOf(const QByteArray& path) {
 }
 
 int OpenDescriptorCount() {
-    return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+    return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
 } // namespace

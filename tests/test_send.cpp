@@ -396,7 +396,7 @@ void TestSend::outputAfterStopIsBounded() {
     fixture.view.OnSend1(); // Stop
     const QByteArray after = fixture.PeerRead(1 << 24, 2000);
     QTRY_VERIFY(AllIdle(fixture.view));
-    const int bound = PtyKernelBuffer() + 4096 + line.size();
+    const qsizetype bound = PtyKernelBuffer() + 4096 + line.size();
     QVERIFY2(after.size() <= bound, QByteArray::number(after.size()) +
                                         " bytes went out after Stop, "
                                         "more than the kernel, the queue and one frame hold (" +

@@ -35,7 +35,8 @@ HANDLE RegisterObject(std::shared_ptr<KernelObject> object) {
     std::uintptr_t token = table.next;
     table.next += 4;
     table.objects.emplace(token, std::move(object));
-    return reinterpret_cast<HANDLE>(token);
+    // A token, never dereferenced.
+    return reinterpret_cast<HANDLE>(token); // NOLINT(performance-no-int-to-ptr)
 }
 
 std::shared_ptr<KernelObject> LookupKernelObject(HANDLE handle) {

@@ -25,7 +25,9 @@ using HANDLE = void*;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
-inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(~std::uintptr_t{0});
+// A handle is an opaque token, never dereferenced.
+inline const HANDLE INVALID_HANDLE_VALUE =
+    reinterpret_cast<HANDLE>(~std::uintptr_t{0}); // NOLINT(performance-no-int-to-ptr)
 
 // Error codes, with the values the calling code knows them by.
 inline constexpr DWORD ERROR_SUCCESS = 0;

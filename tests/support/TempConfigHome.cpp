@@ -1,20 +1,20 @@
 #include "TempConfigHome.h"
 
-#include <cstdlib>
+#include <QFile>
 
+// Through Qt's environment calls, which take Qt's environment lock: the view's threads may be
+// running in the same process.
 TempConfigHome::TempConfigHome() {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-        m_hadPrevious = true;
-        m_previous = old;
-    }
-    ::setenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit().constData(), 1);
+    m_hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
 }
 
 TempConfigHome::~TempConfigHome() {
     if (m_hadPrevious)
-        ::setenv("XDG_CONFIG_HOME", m_previous.constData(), 1);
+        qputenv("XDG_CONFIG_HOME", m_previous);
     else
-        ::unsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 QString TempConfigHome::SettingsFile() const {
