@@ -52,7 +52,8 @@ install_desktop_entry() {
     local id=org.sorvane.Sorvane data="${XDG_DATA_HOME:-$HOME/.local/share}"
     local apps="$data/applications" icons="$data/icons/hicolor"
     mkdir -p "$apps" "$icons/scalable/apps" "$icons/16x16/apps" "$icons/32x32/apps"
-    sed "s|^Exec=.*|Exec=$PWD/build/dev/sorvane %f|" "res/$id.desktop" > "$apps/$id.desktop"
+    # Quoted, so a checkout whose path holds a space still starts.
+    sed "s|^Exec=.*|Exec=\"$PWD/build/dev/sorvane\" %f|" "res/$id.desktop" > "$apps/$id.desktop"
     rm -f "$apps/sorvane.desktop" "$icons/scalable/apps/sorvane.svg" # written by older versions
     cp res/icons/sorvane.svg "$icons/scalable/apps/$id.svg"
     cp res/icons/sorvane-16.png "$icons/16x16/apps/$id.png"
