@@ -120,12 +120,14 @@ fuzz)
         work="build/fuzz/corpus/$target" findings="build/fuzz/findings/$target"
         log="build/fuzz/logs/$target.log"
         mkdir -p "$work" "$findings" "$(dirname "$log")"
+        # Only this run's findings count; earlier ones stay for reproducing them.
+        touch "$findings/.run-start"
         build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
             -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" \
             >"$log" 2>&1 || true
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
-        found=$(find "$findings" -type f | wc -l)
+        found=$(find "$findings" -type f -newer "$findings/.run-start" | wc -l)
         printf '%-24s %10s runs  %-10s corpus %5s  findings %s\n' "$target" "${runs:-0}" \
             "${cov:-cov: ?}" "$(find "$work" -type f | wc -l)" "$found"
         if [ "$found" -ne 0 ] || [ -z "$runs" ]; then
