@@ -23,7 +23,6 @@
 namespace {
 
 struct Harness {
-    QTemporaryDir home;
     MessageBoxRecorder boxes;
     CSorvaneView view;
     QString settingsFile;
