@@ -16,6 +16,9 @@ constexpr const char* kSendDataEntries[kSendLines] = {
 } // namespace
 
 void CSorvaneView::LoadSettings() {
+    // The whole form from one reading of the file, not one per entry.
+    platform::ui::ProfileBatch batch;
+
     m_cbBaudrate.SetCurSel(GetProfileInt(kComPort, "Baudrate", 2));
     m_cbDataBits.SetCurSel(GetProfileInt(kComPort, "DataBits", 1));
     m_cbStopBits.SetCurSel(GetProfileInt(kComPort, "StopBits", 0));

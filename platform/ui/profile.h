@@ -27,8 +27,8 @@ void SetProfileLocation(const QString& registryKey, const QString& application);
 // The file behind the store, or empty while no location is set.
 QString ProfileFilePath();
 
-// Many profile writes as one: one write of the file, one disk sync, when the outermost ends.
-// User interface thread only.
+// Many profile calls as one: one reading of the file for all the reads, and one write of it,
+// one disk sync, when the outermost ends. User interface thread only.
 class ProfileBatch {
 public:
     ProfileBatch();
