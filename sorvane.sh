@@ -13,7 +13,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
           libx11-dev fonts-dejavu-core xvfb xauth socat clang-format clang-tidy
-          dpkg-dev file lintian desktop-file-utils appstream man-db)
+          dpkg-dev file lintian desktop-file-utils appstream man-db
+          dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 # Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -81,7 +81,16 @@ void CMainFrame::BuildMenu() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            // "Undo\tCtrl+Z": the menu draws the key beside the name either way, but a screen
+            // reader reads the text whole, so the key goes in as the item's shortcut. The
+            // accelerator table handles the key; the item's own shortcut only acts while its
+            // menu has the keyboard, so the two never compete for it.
+            const QList<QByteArray> parts = QByteArray(item.text).split('\t');
+            QAction* action = menu->addAction(QString::fromLatin1(parts.value(0)));
+            if (parts.size() > 1) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(parts.value(1))));
+                action->setShortcutContext(Qt::WidgetShortcut);
+            }
             const UINT id = UINT(item.id);
             action->setData(id);
             action->setStatusTip(Prompt(id));

@@ -64,6 +64,36 @@ constexpr ControlTemplate kControls[] = {
     {IDC_BUTTON_CLEAR, K::PushButton, "Clear", 70, 140, 45, 10, kButton},
 };
 
+// What a screen reader reads for each control whose own text does not say what it is: a label's
+// words where the form has a label beside it (and that label tied to it), else its place.
+constexpr ControlName kNames[] = {
+    {IDC_EDIT_RECEIVE, "Received data", "[ Received Data ]"},
+    {IDC_PROGRESS_RECEIVE, "Receive activity", nullptr},
+    {IDC_COMBO_RXFORMAT, "Rx Format", "Rx Format"},
+    {IDC_COMBO_BAUDRATE, "Baudrate", "Baudrate"},
+    {IDC_COMBO_DATABITS, "Data Bits", "Data Bits"},
+    {IDC_COMBO_STOPBITS, "Stop Bits", "Stop Bits"},
+    {IDC_COMBO_PARITY, "Parity", "Parity"},
+    {IDC_EDIT_DEVICE, "Device", "Device"},
+#define SORVANE_SEND_LINE_NAMES(k)                                                                 \
+    {SendEditId(k), "Line " #k " to send", nullptr},                                               \
+        {FormatButtonId(k), "Format of line " #k ": %1", nullptr}, {                               \
+        SendButtonId(k), "%1 line " #k, nullptr                                                    \
+    }
+    SORVANE_SEND_LINE_NAMES(1),
+    SORVANE_SEND_LINE_NAMES(2),
+    SORVANE_SEND_LINE_NAMES(3),
+    SORVANE_SEND_LINE_NAMES(4),
+    SORVANE_SEND_LINE_NAMES(5),
+    SORVANE_SEND_LINE_NAMES(6),
+    SORVANE_SEND_LINE_NAMES(7),
+#undef SORVANE_SEND_LINE_NAMES
+    {IDC_PROGRESS_SEND, "Send progress", nullptr},
+    {IDC_STATIC_COUNT, "Sent %1 times", nullptr},
+    {IDC_EDIT_REPEAT, "Repeat count", "Send Counter"},
+    {IDC_EDIT_INTERVAL, "Interval (ms)", "Interval"},
+};
+
 } // namespace
 
-const DialogTemplate kSorvaneForm{IDD_SORVANE_FORM, 332, 292, kControls};
+const DialogTemplate kSorvaneForm{IDD_SORVANE_FORM, 332, 292, kControls, kNames};

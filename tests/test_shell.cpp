@@ -163,8 +163,13 @@ void TestShell::menuInOrder() {
     for (QAction* popup : running.Frame()->menuBar()->actions()) {
         seen << popup->text();
         for (QAction* item : popup->menu()->actions())
-            seen << (item->isSeparator() ? QString("-")
-                                         : item->text() + "=" + item->data().toString());
+            // As the menu draws it: the name, then the item's key after a tab.
+            seen << (item->isSeparator()
+                         ? QString("-")
+                         : item->text() +
+                               (item->shortcut().isEmpty() ? QString()
+                                                           : "\t" + item->shortcut().toString()) +
+                               "=" + item->data().toString());
     }
     const QStringList expected{"&File",
                                "-",

@@ -38,10 +38,18 @@ struct ControlTemplate {
     unsigned style;
 };
 
+// What a screen reader is told of a control beyond its own text.
+struct ControlName {
+    int id;
+    const char* name;  // the accessible name; "%1" stands for the control's caption
+    const char* label; // the text of the static that labels it, or nullptr
+};
+
 struct DialogTemplate {
     int id;
     int cx, cy;
     std::span<const ControlTemplate> controls;
+    std::span<const ControlName> names = {};
 };
 
 // Dialog units to pixels with the form's base unit fixed at 8 x 15 pixels: one horizontal unit

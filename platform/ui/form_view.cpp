@@ -1,5 +1,6 @@
 #include "platform/ui/form_view.h"
 
+#include "platform/ui/accessible.h"
 #include "platform/ui/widgets.h"
 
 #include <QCheckBox>
@@ -101,7 +102,9 @@ CFormView::CFormView(const DialogTemplate& form, CString appTitle, QWidget* pare
     : QWidget(parent), m_appTitle(std::move(appTitle)), m_uiCall(this) {
     setFont(FormFont());
     setFixedSize(DluToPixelsX(form.cx), DluToPixelsY(form.cy));
+    InstallFormAccessibility();
     BuildControls(form);
+    NameControls(form.names);
 }
 
 CFormView::~CFormView() {
@@ -129,6 +132,28 @@ void CFormView::BuildControls(const DialogTemplate& form) {
             control->setObjectName(QStringLiteral("control%1").arg(item.id));
             m_controls.insert(item.id, control);
         }
+    }
+}
+
+void CFormView::NameControls(std::span<const ControlName> names) {
+    for (const ControlName& entry : names) {
+        QWidget* control = GetDlgItem(entry.id);
+        if (!control)
+            continue;
+        const QString name = QString::fromUtf8(entry.name);
+        if (auto* button = dynamic_cast<PushButtonControl*>(control))
+            button->SetAccessibleNamePattern(name);
+        else if (auto* label = dynamic_cast<LabelControl*>(control))
+            label->SetAccessibleNamePattern(name);
+        else
+            control->setAccessibleName(name);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->lineEdit()->setAccessibleName(name); // its field takes the keyboard focus
+        if (entry.label)
+            for (QWidget* other : std::as_const(m_order))
+                if (auto* label = qobject_cast<QLabel*>(other);
+                    label && label->text() == QLatin1String(entry.label))
+                    label->setBuddy(control);
     }
 }
 

@@ -76,6 +76,7 @@ protected:
 
 private:
     void BuildControls(const platform::ui::DialogTemplate& form);
+    void NameControls(std::span<const platform::ui::ControlName> names);
     const MessageMapEntry* FindEntry(UINT id, Notify event) const;
 
     CString m_appTitle;

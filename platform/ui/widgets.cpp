@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -149,8 +150,59 @@ void MultiLineEdit::Flush() {
     m_flushing = false;
 }
 
+namespace {
+
+// The text as the box lays it out: a CR LF pair and a lone CR each end a line, as they do when
+// the text is set whole, so that every character of the string is one position of the document.
+QString DisplayText(const CString& bytes) {
+    QString text = DecodeForDisplay(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// Where `next` continues `shown`: the fewest leading characters of `shown` to drop so that the
+// rest of it starts `next`, or -1 when less than a short run of it is left in `next`.
+qsizetype OverlapStart(QStringView shown, QStringView next) {
+    constexpr qsizetype kProbe = 32;
+    const qsizetype probe = std::min({kProbe, shown.size(), next.size()});
+    if (probe == 0)
+        return -1;
+    const QStringView head = next.left(probe);
+    for (qsizetype at = shown.indexOf(head); at >= 0; at = shown.indexOf(head, at + 1)) {
+        const QStringView rest = shown.mid(at);
+        if (rest.size() <= next.size() && next.startsWith(rest))
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 void MultiLineEdit::ShowText() {
-    setPlainText(DecodeForDisplay(m_text));
+    QString next = DisplayText(m_text);
+    // Received text usually loses its head and gains a tail: made as those two edits, a screen
+    // reader is told of the new text alone instead of the whole box again, and the layout of the
+    // lines that stay is kept.
+    const qsizetype drop = m_shownValid ? OverlapStart(m_shownDisplay, next) : -1;
+    if (drop < 0) {
+        setPlainText(next);
+    } else {
+        QTextDocument* text = document();
+        text->setUndoRedoEnabled(false); // as setPlainText leaves it: nothing to undo
+        QTextCursor cursor(text);
+        if (drop > 0) {
+            cursor.setPosition(int(drop), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        const qsizetype kept = m_shownDisplay.size() - drop;
+        if (next.size() > kept) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(next.mid(kept));
+        }
+        text->setUndoRedoEnabled(true);
+    }
+    m_shownDisplay = std::move(next);
     m_shown = m_text;
     m_shownValid = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Qt widgets with the behaviour the form's controls need.
 
+#include "platform/ui/accessible.h"
 #include "platform/ui/types.h"
 
 #include <QComboBox>
@@ -68,6 +69,7 @@ private:
     mutable CString m_text;
     mutable bool m_widgetAhead = false; // the user typed: the widget holds the newer text
     CString m_shown;                    // what the widget shows, while m_shownValid
+    QString m_shownDisplay;             // the same as laid out in the widget
     bool m_shownValid = false;
     bool m_flushing = false;
     bool m_dirty = false;
@@ -93,7 +95,8 @@ private:
 };
 
 // A push button or a label whose text changes at once and is shown at the next frame; the text
-// read back is always the one last set.
+// read back is always the one last set. An accessible name that follows the caption is renewed
+// with it, when the caption reaches the screen.
 template <class Widget> class FrameText : public Widget, public FramePainted {
 public:
     FrameText(const QString& text, QWidget* parent) : Widget(text, parent) {}
@@ -107,12 +110,20 @@ public:
         if (!m_pending)
             return;
         m_pending = false;
-        if (Widget::text() != m_text)
-            Widget::setText(m_text);
+        if (Widget::text() == m_text)
+            return;
+        Widget::setText(m_text);
+        if (!m_namePattern.isEmpty())
+            Widget::setAccessibleName(AccessibleNameFor(m_namePattern, m_text));
+    }
+    void SetAccessibleNamePattern(const QString& pattern) {
+        m_namePattern = pattern;
+        Widget::setAccessibleName(AccessibleNameFor(pattern, Widget::text()));
     }
 
 private:
     QString m_text;
+    QString m_namePattern;
     bool m_pending = false;
 };
 using PushButtonControl = FrameText<QPushButton>;

@@ -1,0 +1,238 @@
+#!/usr/bin/python3
+"""What a screen reader gets from Sorvane, read over a real AT-SPI bus.
+
+Run by run.sh inside its own D-Bus session, with the accessibility bus, Xvfb and the program
+started there. Exits 0 when every check holds; prints one line for each failure.
+"""
+import os
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The interface getters this uses are the ones Debian 12's libatspi has; newer ones deprecate them.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def find(node, predicate, depth=0):
+    """The first node under `node` (itself included) that satisfies `predicate`."""
+    if predicate(node):
+        return node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            found = find(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def wait_for(get, what, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = get()
+        if value is not None:
+            return value
+        time.sleep(0.1)
+    print("FAIL: no", what)
+    sys.exit(1)
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Sorvane":
+            return app
+    return None
+
+
+def labels_of(node):
+    names = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+INTERACTIVE = {"push button", "check box", "combo box", "text", "progress bar"}
+
+# The form's controls in tab order: role, name, the label tied to it (None: no visible label).
+EXPECTED = [
+    ("text", "Received data", "[ Received Data ]"),
+    ("combo box", "Baudrate", "Baudrate"),
+    ("combo box", "Data Bits", "Data Bits"),
+    ("combo box", "Parity", "Parity"),
+    ("combo box", "Stop Bits", "Stop Bits"),
+    ("text", "Device", "Device"),
+    ("push button", "Open Com", None),
+    ("combo box", "Rx Format", "Rx Format"),
+    ("push button", "Close Com", None),
+    ("check box", "RTS", None),
+    ("check box", "DTR", None),
+]
+for k in range(1, 8):
+    EXPECTED += [
+        ("text", "Line %d to send" % k, None),
+        ("push button", "Format of line %d: ASCII" % k, None),
+        ("push button", "Send line %d" % k, None),
+    ]
+EXPECTED += [
+    ("progress bar", "Send progress", None),
+    ("text", "Repeat count", "Send Counter"),
+    ("text", "Interval (ms)", "Interval"),
+    ("check box", "Add CR/LF", None),
+    ("progress bar", "Receive activity", None),
+    ("push button", "Clear", None),
+]
+
+
+def check_form(frame):
+    form = find(frame, lambda n: n.get_role_name() == "filler" and n.get_child_count() > 40)
+    check(form is not None, "the form is in the tree")
+    if form is None:
+        return None
+    seen = [(c.get_role_name(), c.get_name(), (labels_of(c) or [None])[0])
+            for c in children(form) if c.get_role_name() in INTERACTIVE]
+    for row in sorted(set(seen) | set(EXPECTED), key=lambda r: (r[1] or "")):
+        check(row in seen and row in EXPECTED,
+              "control %r: %s" % (row, "missing" if row not in seen else "unexpected"))
+    names = [name for _, name, _ in seen]
+    check(all(names), "every control has a name: %r" % names)
+    check(len(names) == len(set(names)), "no two controls share a name")
+    return form
+
+
+def check_menus(frame):
+    items = []
+
+    def collect(node):
+        if node.get_role_name() == "menu item":
+            items.append(node)
+        for child in children(node):
+            collect(child)
+
+    collect(find(frame, lambda n: n.get_role_name() == "menu bar"))
+    for item in items:
+        check("\t" not in item.get_name(), "menu item %r carries no key text" % item.get_name())
+    undo = [i for i in items if i.get_name() == "Undo"]
+    check(len(undo) == 1, "one Undo item")
+    if undo:
+        action = undo[0].get_action_iface()
+        bindings = [action.get_key_binding(i) for i in range(action.get_n_actions())]
+        check(any("Z" in b for b in bindings), "Undo's key binding names Ctrl+Z: %r" % bindings)
+
+
+def by_name(form, role, name):
+    return find(form, lambda n: n.get_role_name() == role and n.get_name() == name)
+
+
+def press(node):
+    action = node.get_action_iface()
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    action.do_action(names.index("Press") if "Press" in names else 0)
+
+
+def check_new_line_announced(form, device):
+    inserts, deletes = [], []
+
+    def on_event(event):
+        if event.source.get_name() != "Received data":
+            return
+        (inserts if event.type.endswith("insert") else deletes).append(event.any_data)
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:text-changed:insert")
+    listener.register("object:text-changed:delete")
+
+    by_name(form, "text", "Device").get_editable_text_iface().set_text_contents(device["name"])
+    press(by_name(form, "push button", "Open Com"))
+    wait_for(lambda: True if not by_name(form, "push button", "Open Com").get_state_set()
+             .contains(Atspi.StateType.ENABLED) else None, "Open Com disabled after opening")
+
+    def pump_until(condition, seconds=10):
+        end = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < end and not condition():
+            context.iteration(False)
+            time.sleep(0.01)
+
+    os.write(device["peer"], b"first line\r\n")
+    pump_until(lambda: inserts)
+    check(inserts, "the first line is announced")
+    pump_until(lambda: False, 0.3)
+    inserts.clear()
+    deletes.clear()
+    os.write(device["peer"], b"second line\r\n")
+    pump_until(lambda: inserts)
+    time.sleep(0.3)
+    pump_until(lambda: False, 0.3)
+    check(len(inserts) == 1, "one insert for the second line: %r" % inserts)
+    if inserts:
+        text = inserts[0].replace("\u2029", "\n")
+        check(text == "second line\n", "the insert carries the new line alone: %r" % inserts[0])
+    check(not deletes, "nothing deleted while the box holds little: %r" % deletes)
+    listener.deregister("object:text-changed:insert")
+    listener.deregister("object:text-changed:delete")
+
+
+def check_message_box(app, form):
+    press(by_name(form, "push button", "Close Com"))
+    wait_for(lambda: True if by_name(form, "push button", "Open Com").get_state_set()
+             .contains(Atspi.StateType.ENABLED) else None, "Open Com enabled after closing")
+    by_name(form, "text", "Device").get_editable_text_iface().set_text_contents("/dev/sorvane-none")
+    press(by_name(form, "push button", "Open Com"))
+    box = wait_for(lambda: find(app, lambda n: n.get_role_name() in ("alert", "dialog")
+                                and n.get_state_set().contains(Atspi.StateType.SHOWING)),
+                   "message box")
+    texts = []
+
+    def collect(node):
+        if node.get_role_name() == "label":
+            texts.append(node.get_name())
+        for child in children(node):
+            collect(child)
+
+    collect(box)
+    spoken = " ".join([box.get_name(), box.get_description()] + texts)
+    check("Can not Open Com Port!" in spoken, "the message box reads its text: %r" % spoken)
+    ok = find(box, lambda n: n.get_role_name() == "push button")
+    check(ok is not None and ok.get_name() == "OK", "the box's button is named OK")
+    if ok is not None:
+        press(ok)
+
+
+def main():
+    master, slave = os.openpty()
+    device = {"name": os.ttyname(slave), "peer": master}
+    import tty
+    tty.setraw(slave)
+    app = wait_for(application, "Sorvane on the accessibility bus")
+    frame = wait_for(lambda: find(app, lambda n: n.get_role_name() == "frame"), "main window")
+    form = check_form(frame)
+    check_menus(frame)
+    if form is not None:
+        check_new_line_announced(form, device)
+        check_message_box(app, form)
+    print("atspi: %s" % ("%d checks failed" % len(failures) if failures else "every check holds"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts what a screen reader's session has, all private to this run: a D-Bus session, the
+# accessibility bus and its registry, an X server, and the program with Qt's AT-SPI bridge on;
+# then reads the program's tree and events with check_tree.py. Usage: run.sh <sorvane binary>
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+if [ "${1:-}" != --inside ]; then
+    exec dbus-run-session -- "$0" --inside "$@"
+fi
+binary="$2"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display, named by the server itself once it listens.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+"$binary" >"$work/sorvane.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+status=0
+/usr/bin/python3 "$here/check_tree.py" || status=1
+kill -TERM "$program" 2>/dev/null || true
+wait "$program" || { echo "FAIL: the program did not exit cleanly on SIGTERM"; status=1; }
+[ $status -eq 0 ] || { echo "--- program output ---"; cat "$work/sorvane.log"; }
+exit $status

@@ -1,0 +1,234 @@
+// What a screen reader is told about form 101, read in process through Qt's accessibility
+// interfaces (the same ones the AT-SPI bridge reads): names, roles, tied labels, names that follow
+// captions, and the received-data box's changes as inserts and deletes.
+#include "ViewFixture.h"
+
+#include "platform/ui/widgets.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+QAccessibleInterface* Accessible(CSorvaneView& view, int id) {
+    return QAccessible::queryAccessibleInterface(view.GetDlgItem(id));
+}
+
+QString NameOf(CSorvaneView& view, int id) {
+    return Accessible(view, id)->text(QAccessible::Name);
+}
+
+// The text of every label tied to a control.
+QStringList LabelsOf(QAccessibleInterface* control) {
+    QStringList labels;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+// A change of the received-data box's document, as Qt reports it to the accessibility bridge:
+// an insert when nothing was removed, a delete when nothing was added, else an update.
+struct TextChange {
+    int position;
+    int removed;
+    QString added;
+    bool operator==(const TextChange&) const = default;
+};
+
+// Queues bytes at the port and handles them, as the watcher's message would.
+bool Receive(StartedView& fixture, const QByteArray& bytes) {
+    if (!fixture.pty.Write(bytes))
+        return false;
+    for (int waited = 0; waited < 5000; ++waited) {
+        COMSTAT stat{};
+        DWORD errors = 0;
+        ClearCommError(fixture.view.m_hComm, &errors, &stat);
+        if (stat.cbInQue >= DWORD(bytes.size())) {
+            fixture.view.OnReceiveData(0, 0);
+            return true;
+        }
+        QThread::msleep(1);
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void everyControlHasItsOwnName();
+    void namesFollowCaptions();
+    void comboBoxKeepsItsValueApart();
+    void receivedTextIsReportedAsItChanges_data();
+    void receivedTextIsReportedAsItChanges();
+};
+
+void TestAccessible::controls_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label"); // empty: no label of its own on the form
+    using A = QAccessible;
+    QTest::newRow("received data") << IDC_EDIT_RECEIVE << A::EditableText << "Received data"
+                                   << "[ Received Data ]";
+    QTest::newRow("baudrate") << IDC_COMBO_BAUDRATE << A::ComboBox << "Baudrate"
+                              << "Baudrate";
+    QTest::newRow("data bits") << IDC_COMBO_DATABITS << A::ComboBox << "Data Bits"
+                               << "Data Bits";
+    QTest::newRow("parity") << IDC_COMBO_PARITY << A::ComboBox << "Parity"
+                            << "Parity";
+    QTest::newRow("stop bits") << IDC_COMBO_STOPBITS << A::ComboBox << "Stop Bits"
+                               << "Stop Bits";
+    QTest::newRow("device") << IDC_EDIT_DEVICE << A::EditableText << "Device"
+                            << "Device";
+    QTest::newRow("rx format") << IDC_COMBO_RXFORMAT << A::ComboBox << "Rx Format"
+                               << "Rx Format";
+    QTest::newRow("repeat count") << IDC_EDIT_REPEAT << A::EditableText << "Repeat count"
+                                  << "Send Counter";
+    QTest::newRow("interval") << IDC_EDIT_INTERVAL << A::EditableText << "Interval (ms)"
+                              << "Interval";
+    QTest::newRow("open") << IDC_BUTTON_OPEN << A::Button << "Open Com"
+                          << "";
+    QTest::newRow("rts") << IDC_CHECK_RTS << A::CheckBox << "RTS"
+                         << "";
+    QTest::newRow("line 1") << SendEditId(1) << A::EditableText << "Line 1 to send"
+                            << "";
+    QTest::newRow("line 7") << SendEditId(7) << A::EditableText << "Line 7 to send"
+                            << "";
+    QTest::newRow("format 4") << FormatButtonId(4) << A::Button << "Format of line 4: ASCII"
+                              << "";
+    QTest::newRow("send 5") << SendButtonId(5) << A::Button << "Send line 5"
+                            << "";
+    QTest::newRow("receive bar") << IDC_PROGRESS_RECEIVE << A::ProgressBar << "Receive activity"
+                                 << "";
+    QTest::newRow("send bar") << IDC_PROGRESS_SEND << A::ProgressBar << "Send progress"
+                              << "";
+    QTest::newRow("counter") << IDC_STATIC_COUNT << A::StaticText << "Sent 0 times"
+                             << "";
+}
+
+void TestAccessible::controls() {
+    QFETCH(int, id);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    StartedView fixture(false);
+    QAccessibleInterface* control = Accessible(fixture.view, id);
+    QVERIFY(control);
+    QCOMPARE(control->role(), role);
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QCOMPARE(LabelsOf(control), label.isEmpty() ? QStringList() : QStringList{label});
+    if (!label.isEmpty()) {
+        // And the label says whom it labels.
+        QAccessibleInterface* tied = control->relations(QAccessible::Label).value(0).first;
+        const auto labelled = tied->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled[0].first->object(), control->object());
+    }
+}
+
+void TestAccessible::everyControlHasItsOwnName() {
+    StartedView fixture(false);
+    QHash<QString, QString> owner; // name -> the control that has it
+    for (QObject* child : fixture.view.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->focusPolicy() == Qt::NoFocus)
+            continue; // labels and bars are read, not worked
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!owner.contains(name),
+                 qPrintable(name + " names " + owner.value(name) + " and " + widget->objectName()));
+        owner.insert(name, widget->objectName());
+    }
+    QCOMPARE(owner.size(), 36); // every control the keyboard reaches
+}
+
+void TestAccessible::namesFollowCaptions() {
+    StartedView fixture(false);
+    CSorvaneView& view = fixture.view;
+    view.ToggleFormat(FormatButtonId(2));
+    view.SetDlgItemText(SendButtonId(3), "Stop");
+    view.SetDlgItemInt(IDC_STATIC_COUNT, 12);
+    // Read back at once the captions are exact; what is read aloud follows with the screen.
+    QTRY_COMPARE(NameOf(view, FormatButtonId(2)), QString("Format of line 2: HEX"));
+    QTRY_COMPARE(NameOf(view, SendButtonId(3)), QString("Stop line 3"));
+    QTRY_COMPARE(NameOf(view, IDC_STATIC_COUNT), QString("Sent 12 times"));
+    view.SetDlgItemText(SendButtonId(3), "Send");
+    QTRY_COMPARE(NameOf(view, SendButtonId(3)), QString("Send line 3"));
+}
+
+void TestAccessible::comboBoxKeepsItsValueApart() {
+    StartedView fixture(false);
+    CSorvaneView& view = fixture.view;
+    view.m_cbParity.SetCurSel(2);
+    QAccessibleInterface* parity = Accessible(view, IDC_COMBO_PARITY);
+    QCOMPARE(parity->text(QAccessible::Name), QString("Parity"));
+    QCOMPARE(parity->text(QAccessible::Value), QString("Even"));
+    QVERIFY(parity->state().expandable);
+    QVERIFY(parity->state().collapsed);
+    // Its list is there to read, its field is named like the box.
+    QCOMPARE(parity->child(0)->role(), QAccessible::List);
+    QCOMPARE(parity->child(0)->childCount(), 3);
+    QAccessibleInterface* field = parity->child(1);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QString("Parity"));
+    QCOMPARE(parity->indexOfChild(field), 1);
+    QVERIFY(parity->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestAccessible::receivedTextIsReportedAsItChanges_data() {
+    using Changes = std::vector<TextChange>;
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<Changes>("changes");
+    const QString separator(QChar::ParagraphSeparator); // a line break in the document
+    QTest::newRow("a line after a line")
+        << QByteArray("first line\r\n") << QByteArray("second line\r\n")
+        << Changes{{11, 0, "second line" + separator}};
+    QTest::newRow("the head trimmed") << QByteArray(990, 'x') << QByteArray(20, 'y')
+                                      << Changes{{0, 50, ""}, {940, 0, QString(20, 'y')}};
+    QTest::newRow("most of it trimmed") << QByteArray(990, 'x') << QByteArray(512, 'y')
+                                        << Changes{{0, 502, ""}, {488, 0, QString(512, 'y')}};
+}
+
+void TestAccessible::receivedTextIsReportedAsItChanges() {
+    QFETCH(QByteArray, held);
+    QFETCH(QByteArray, received);
+    QFETCH(std::vector<TextChange>, changes);
+    StartedView fixture;
+    CSorvaneView& view = fixture.view;
+    view.m_cbRxFormat.SetCurSel(0);
+    auto* box = qobject_cast<platform::ui::MultiLineEdit*>(view.m_editReceive.GetSafeHwnd());
+    view.m_editReceive.SetWindowText(held);
+    box->Flush();
+    std::vector<TextChange> seen;
+    QTextDocument* document = box->document();
+    const auto connection = connect(
+        document, &QTextDocument::contentsChange, this, [&](int position, int removed, int added) {
+            QTextCursor cursor(document);
+            cursor.setPosition(position);
+            cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+            seen.push_back({position, removed, cursor.selectedText()});
+        });
+    QVERIFY(Receive(fixture, received));
+    box->Flush();
+    disconnect(connection);
+    QCOMPARE(seen, changes);
+    // The box ends up showing what setting its whole text would show, and reads so.
+    QPlainTextEdit whole;
+    whole.setPlainText(platform::ui::DecodeForDisplay(fixture.ReceiveBox()));
+    QCOMPARE(box->toPlainText(), whole.toPlainText());
+    QAccessibleTextInterface* text = Accessible(view, IDC_EDIT_RECEIVE)->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), whole.toPlainText());
+}
+
+QTEST_MAIN(TestAccessible)
+#include "test_accessible.moc"
