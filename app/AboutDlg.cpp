@@ -27,6 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(LoadResIcon(IDR_MAINFRAME).pixmap(32, 32));
     icon->setGeometry(Dlu(11, 17, 20, 20));
+    icon->setAccessibleName(QStringLiteral("Sorvane icon")); // a picture says nothing aloud
 
     const struct {
         const char* text;

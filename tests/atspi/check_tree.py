@@ -218,6 +218,30 @@ def check_message_box(app, form):
         press(ok)
 
 
+def check_about_box(app, frame):
+    about = find(frame, lambda n: n.get_role_name() == "menu item"
+                 and n.get_name() == "About Sorvane...")
+    # A menu item acts within the call, so the reply waits for the modal box to close: give up
+    # waiting for it, the box is up all the same.
+    Atspi.set_timeout(1000, -1)
+    try:
+        press(about)
+    except GLib.Error:
+        pass
+    Atspi.set_timeout(-1, -1)
+    box = wait_for(lambda: find(app, lambda n: n.get_role_name() == "dialog"
+                                and n.get_state_set().contains(Atspi.StateType.SHOWING)),
+                   "about box")
+    check(box.get_name() == "About Sorvane", "the about box is named: %r" % box.get_name())
+    texts = [c.get_name() for c in children(box) if c.get_role_name() in ("label", "image")]
+    check("Sorvane Version 1.0" in texts, "the about box reads its version: %r" % texts)
+    check(all(texts), "nothing in the about box is without a name: %r" % texts)
+    ok = find(box, lambda n: n.get_role_name() == "push button")
+    press(ok)
+    wait_for(lambda: True if not box.get_state_set().contains(Atspi.StateType.SHOWING)
+             else None, "the about box closed")
+
+
 def main():
     master, slave = os.openpty()
     device = {"name": os.ttyname(slave), "peer": master}
@@ -230,6 +254,7 @@ def main():
     if form is not None:
         check_new_line_announced(form, device)
         check_message_box(app, form)
+    check_about_box(app, frame)
     print("atspi: %s" % ("%d checks failed" % len(failures) if failures else "every check holds"))
     return 1 if failures else 0
 
