@@ -105,8 +105,10 @@ package)
 tsan)
     install_missing
     build tsan
-    # Every test program starts the view's or the serial layer's threads.
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan
+    # Every test program starts the view's or the serial layer's threads. test_atspi adds only
+    # Qt's D-Bus and X threads, which are not built with ThreadSanitizer and hand events over
+    # inside QtCore where it cannot see; the view's own threads run under it in the others.
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_atspi$'
     ;;
 fuzz)
     seconds="${2:-60}"
