@@ -8,11 +8,13 @@
 #   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
 #   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
 #                       time (60 s unless given); fails on any finding
+#   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
+#                       Debian root of that release (root only; see scripts/try_release.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-          libx11-dev fonts-dejavu-core xvfb xauth socat clang-format clang-tidy
+          libx11-dev fonts-dejavu-core xvfb xauth socat clang-tidy
           dpkg-dev file lintian desktop-file-utils appstream man-db
           dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
@@ -20,6 +22,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 FUZZ_TARGETS=(fuzz_hex_bytes fuzz_integer_text fuzz_settings_file fuzz_device_name
               fuzz_display_decoding)
+
+# The sources are laid out by this clang-format release; another lays some lines out otherwise, so
+# only this one may judge them. Releases that do not carry it skip the check (CI never does).
+CLANG_FORMAT_PINNED=14
 
 install_missing() {
     local missing=()
@@ -36,6 +42,34 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Installs a package if this release has it; says nothing and fails when it does not.
+install_if_available() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    [ -n "$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v none)" ] ||
+        "${sudo[@]}" apt-get update -qq
+    [ -n "$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v none)" ] ||
+        return 1
+    echo "Installing: $1"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$1"
+}
+
+check_format() {
+    local tool="clang-format-$CLANG_FORMAT_PINNED"
+    if ! install_if_available "$tool" || ! command -v "$tool" >/dev/null; then
+        if [ "${CI:-}" = true ]; then
+            echo "$tool is needed to check the formatting, and this release does not carry it" >&2
+            return 1
+        fi
+        echo "skipped: the layout is checked with $tool, which this release does not carry"
+        return 0
+    fi
+    # Our sources as .clang-format has them; any difference fails the run.
+    find app platform terminal res tests bench scripts \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 "$tool" --dry-run --Werror
+}
+
 build() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
@@ -44,7 +78,8 @@ build() {
 # Builds the release preset and packs it; prints the package's path.
 package() {
     build release >&2
-    (cd build/release && rm -f sorvane_*.deb && cpack -G DEB >&2)
+    # Debian's modes for what goes in, whatever the builder's umask.
+    (umask 022 && cd build/release && rm -f sorvane_*.deb && cpack -G DEB >&2)
     ls build/release/sorvane_*.deb
 }
 
@@ -64,7 +99,8 @@ install_desktop_entry() {
 case "${1:-}" in
 run)
     install_missing
-    build dev
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target sorvane # the program alone, not the tests
     install_desktop_entry
     shift
     exec ./build/dev/sorvane "$@"
@@ -73,9 +109,7 @@ test)
     install_missing
     status=0
     echo "=== format ==="
-    # Our sources as .clang-format has them; any difference fails the run.
-    find app platform terminal res tests bench scripts \( -name '*.cpp' -o -name '*.h' \) -print0 |
-        xargs -0 clang-format --dry-run --Werror || status=1
+    check_format || status=1
     for preset in dev asan; do
         echo "=== $preset build ==="
         build "$preset"
@@ -140,8 +174,12 @@ fuzz)
     done
     exit $status
     ;;
+try-release)
+    shift
+    exec scripts/try_release.sh "$@"
+    ;;
 *)
-    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]|try-release <suite>" >&2
     exit 2
     ;;
 esac

@@ -33,6 +33,8 @@ done
 
 # Installed by dpkg into an empty root of its own, then started from there.
 root=$(mktemp -d)
+# dpkg runs ldconfig and looks for start-stop-daemon, which a user's PATH may lack.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"

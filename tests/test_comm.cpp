@@ -275,7 +275,8 @@ void TestComm::deviceNames() {
     QFETCH(bool, loopback);
     QFETCH(QString, path);
     auto where = platform::ResolveDeviceName(typed.toStdString());
-    QVERIFY(where);
+    if (!where)
+        QFAIL("the name was refused");
     QCOMPARE(where->loopback, loopback);
     QCOMPARE(QString::fromStdString(where->path), path);
     QVERIFY(!platform::ResolveDeviceName(""));

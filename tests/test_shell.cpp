@@ -529,10 +529,11 @@ void TestShell::missingAbsolutePathFailsTheBinary() {
     program.start(Binary(), {"/nonexistent/sorvane/notes.dat"});
     // The message box waits for a person; the error is on standard error at once.
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (said += program.readAllStandardError())
-            .contains("sorvane: /nonexistent/sorvane/notes.dat was not found."),
-        10000);
+    auto heard = [&] {
+        said += program.readAllStandardError();
+        return said.contains("sorvane: /nonexistent/sorvane/notes.dat was not found.");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heard(), 10000);
     program.kill();
     program.waitForFinished(5000);
 }

@@ -118,6 +118,9 @@ void TestSync::criticalSectionIsReentrantAndExcludes() {
     other.join();
     QVERIFY(entered);
     DeleteCriticalSection(&section);
+    // A late caller (a handler after the destroy handler) still finds a lock to take.
+    EnterCriticalSection(&section);
+    LeaveCriticalSection(&section);
 }
 
 void TestSync::workerRunsWhenStartReturns() {

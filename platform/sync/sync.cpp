@@ -90,18 +90,14 @@ DWORD WaitForSingleObject(HANDLE event, DWORD milliseconds) {
     return object->Wait(milliseconds);
 }
 
-void InitializeCriticalSection(CRITICAL_SECTION* section) {
-    section->mutex.emplace();
-}
+void InitializeCriticalSection(CRITICAL_SECTION*) {}
 void EnterCriticalSection(CRITICAL_SECTION* section) {
-    section->mutex->lock();
+    section->mutex.lock();
 }
 void LeaveCriticalSection(CRITICAL_SECTION* section) {
-    section->mutex->unlock();
+    section->mutex.unlock();
 }
-void DeleteCriticalSection(CRITICAL_SECTION* section) {
-    section->mutex.reset();
-}
+void DeleteCriticalSection(CRITICAL_SECTION*) {}
 
 void Sleep(DWORD milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

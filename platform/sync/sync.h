@@ -19,7 +19,6 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 inline constexpr DWORD INFINITE = 0xFFFFFFFF;
@@ -32,8 +31,10 @@ BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 DWORD WaitForSingleObject(HANDLE event, DWORD milliseconds);
 
+// The lock lives as long as the section itself, so entering it is safe from any state: before
+// it is initialised, or after it was deleted while a worker still held it.
 struct CRITICAL_SECTION {
-    std::optional<std::recursive_mutex> mutex;
+    std::recursive_mutex mutex;
 };
 
 void InitializeCriticalSection(CRITICAL_SECTION* section);
