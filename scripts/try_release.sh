@@ -86,7 +86,9 @@ show_window() {
 }
 
 start=$SECONDS
+mkdir -p "$work"
 step make-root make_root
+[ -d "$root/root/sorvane" ] || { printf '%s\n' "${results[@]}"; exit 1; }
 step test-as-root in_root 'cd /root/sorvane && ./sorvane.sh test'
 step test-as-user as_user 'cd ~/sorvane && ./sorvane.sh test'
 step window-shows show_window
