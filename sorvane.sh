@@ -139,9 +139,10 @@ package)
 tsan)
     install_missing
     build tsan
-    # Every test program starts the view's or the serial layer's threads. test_atspi adds only
-    # Qt's D-Bus and X threads, which are not built with ThreadSanitizer and hand events over
-    # inside QtCore where it cannot see; the view's own threads run under it in the others.
+    # Every test program starts the view's or the serial layer's threads. test_atspi is left out:
+    # the threads it adds are Qt's D-Bus and X threads, whose hand-overs happen inside libraries
+    # not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each reported in
+    # turn); the view's own threads run under it in the other programs.
     QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_atspi$'
     ;;
 fuzz)
