@@ -14,6 +14,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# Roles by value: their names change between releases ("push button" became "button").
+R = Atspi.Role
+
 # The interface getters this uses are the ones Debian 12's libatspi has; newer ones deprecate them.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -71,48 +74,49 @@ def children(node):
     return [node.get_child_at_index(i) for i in range(node.get_child_count())]
 
 
-INTERACTIVE = {"push button", "check box", "combo box", "text", "progress bar"}
+INTERACTIVE = {R.PUSH_BUTTON, R.CHECK_BOX, R.COMBO_BOX, R.TEXT, R.PROGRESS_BAR}
 
 # The form's controls in tab order: role, name, the label tied to it (None: no visible label).
 EXPECTED = [
-    ("text", "Received data", "[ Received Data ]"),
-    ("combo box", "Baudrate", "Baudrate"),
-    ("combo box", "Data Bits", "Data Bits"),
-    ("combo box", "Parity", "Parity"),
-    ("combo box", "Stop Bits", "Stop Bits"),
-    ("text", "Device", "Device"),
-    ("push button", "Open Com", None),
-    ("combo box", "Rx Format", "Rx Format"),
-    ("push button", "Close Com", None),
-    ("check box", "RTS", None),
-    ("check box", "DTR", None),
+    (R.TEXT, "Received data", "[ Received Data ]"),
+    (R.COMBO_BOX, "Baudrate", "Baudrate"),
+    (R.COMBO_BOX, "Data Bits", "Data Bits"),
+    (R.COMBO_BOX, "Parity", "Parity"),
+    (R.COMBO_BOX, "Stop Bits", "Stop Bits"),
+    (R.TEXT, "Device", "Device"),
+    (R.PUSH_BUTTON, "Open Com", None),
+    (R.COMBO_BOX, "Rx Format", "Rx Format"),
+    (R.PUSH_BUTTON, "Close Com", None),
+    (R.CHECK_BOX, "RTS", None),
+    (R.CHECK_BOX, "DTR", None),
 ]
 for k in range(1, 8):
     EXPECTED += [
-        ("text", "Line %d to send" % k, None),
-        ("push button", "Format of line %d: ASCII" % k, None),
-        ("push button", "Send line %d" % k, None),
+        (R.TEXT, "Line %d to send" % k, None),
+        (R.PUSH_BUTTON, "Format of line %d: ASCII" % k, None),
+        (R.PUSH_BUTTON, "Send line %d" % k, None),
     ]
 EXPECTED += [
-    ("progress bar", "Send progress", None),
-    ("text", "Repeat count", "Send Counter"),
-    ("text", "Interval (ms)", "Interval"),
-    ("check box", "Add CR/LF", None),
-    ("progress bar", "Receive activity", None),
-    ("push button", "Clear", None),
+    (R.PROGRESS_BAR, "Send progress", None),
+    (R.TEXT, "Repeat count", "Send Counter"),
+    (R.TEXT, "Interval (ms)", "Interval"),
+    (R.CHECK_BOX, "Add CR/LF", None),
+    (R.PROGRESS_BAR, "Receive activity", None),
+    (R.PUSH_BUTTON, "Clear", None),
 ]
 
 
 def check_form(frame):
-    form = find(frame, lambda n: n.get_role_name() == "filler" and n.get_child_count() > 40)
+    form = find(frame, lambda n: n.get_role() == R.FILLER and n.get_child_count() > 40)
     check(form is not None, "the form is in the tree")
     if form is None:
         return None
-    seen = [(c.get_role_name(), c.get_name(), (labels_of(c) or [None])[0])
-            for c in children(form) if c.get_role_name() in INTERACTIVE]
+    seen = [(c.get_role(), c.get_name(), (labels_of(c) or [None])[0])
+            for c in children(form) if c.get_role() in INTERACTIVE]
     for row in sorted(set(seen) | set(EXPECTED), key=lambda r: (r[1] or "")):
         check(row in seen and row in EXPECTED,
-              "control %r: %s" % (row, "missing" if row not in seen else "unexpected"))
+              "control %r: %s" % ((row[0].value_nick,) + row[1:],
+                                  "missing" if row not in seen else "unexpected"))
     names = [name for _, name, _ in seen]
     check(all(names), "every control has a name: %r" % names)
     check(len(names) == len(set(names)), "no two controls share a name")
@@ -123,12 +127,12 @@ def check_menus(frame):
     items = []
 
     def collect(node):
-        if node.get_role_name() == "menu item":
+        if node.get_role() == R.MENU_ITEM:
             items.append(node)
         for child in children(node):
             collect(child)
 
-    collect(find(frame, lambda n: n.get_role_name() == "menu bar"))
+    collect(find(frame, lambda n: n.get_role() == R.MENU_BAR))
     for item in items:
         check("\t" not in item.get_name(), "menu item %r carries no key text" % item.get_name())
     undo = [i for i in items if i.get_name() == "Undo"]
@@ -140,7 +144,7 @@ def check_menus(frame):
 
 
 def by_name(form, role, name):
-    return find(form, lambda n: n.get_role_name() == role and n.get_name() == name)
+    return find(form, lambda n: n.get_role() == role and n.get_name() == name)
 
 
 def press(node):
@@ -161,9 +165,9 @@ def check_new_line_announced(form, device):
     listener.register("object:text-changed:insert")
     listener.register("object:text-changed:delete")
 
-    by_name(form, "text", "Device").get_editable_text_iface().set_text_contents(device["name"])
-    press(by_name(form, "push button", "Open Com"))
-    wait_for(lambda: True if not by_name(form, "push button", "Open Com").get_state_set()
+    by_name(form, R.TEXT, "Device").get_editable_text_iface().set_text_contents(device["name"])
+    press(by_name(form, R.PUSH_BUTTON, "Open Com"))
+    wait_for(lambda: True if not by_name(form, R.PUSH_BUTTON, "Open Com").get_state_set()
              .contains(Atspi.StateType.ENABLED) else None, "Open Com disabled after opening")
 
     def pump_until(condition, seconds=10):
@@ -193,18 +197,18 @@ def check_new_line_announced(form, device):
 
 
 def check_message_box(app, form):
-    press(by_name(form, "push button", "Close Com"))
-    wait_for(lambda: True if by_name(form, "push button", "Open Com").get_state_set()
+    press(by_name(form, R.PUSH_BUTTON, "Close Com"))
+    wait_for(lambda: True if by_name(form, R.PUSH_BUTTON, "Open Com").get_state_set()
              .contains(Atspi.StateType.ENABLED) else None, "Open Com enabled after closing")
-    by_name(form, "text", "Device").get_editable_text_iface().set_text_contents("/dev/sorvane-none")
-    press(by_name(form, "push button", "Open Com"))
-    box = wait_for(lambda: find(app, lambda n: n.get_role_name() in ("alert", "dialog")
+    by_name(form, R.TEXT, "Device").get_editable_text_iface().set_text_contents("/dev/sorvane-none")
+    press(by_name(form, R.PUSH_BUTTON, "Open Com"))
+    box = wait_for(lambda: find(app, lambda n: n.get_role() in (R.ALERT, R.DIALOG)
                                 and n.get_state_set().contains(Atspi.StateType.SHOWING)),
                    "message box")
     texts = []
 
     def collect(node):
-        if node.get_role_name() == "label":
+        if node.get_role() == R.LABEL:
             texts.append(node.get_name())
         for child in children(node):
             collect(child)
@@ -212,14 +216,14 @@ def check_message_box(app, form):
     collect(box)
     spoken = " ".join([box.get_name(), box.get_description()] + texts)
     check("Can not Open Com Port!" in spoken, "the message box reads its text: %r" % spoken)
-    ok = find(box, lambda n: n.get_role_name() == "push button")
+    ok = find(box, lambda n: n.get_role() == R.PUSH_BUTTON)
     check(ok is not None and ok.get_name() == "OK", "the box's button is named OK")
     if ok is not None:
         press(ok)
 
 
 def check_about_box(app, frame):
-    about = find(frame, lambda n: n.get_role_name() == "menu item"
+    about = find(frame, lambda n: n.get_role() == R.MENU_ITEM
                  and n.get_name() == "About Sorvane...")
     # A menu item acts within the call, so the reply waits for the modal box to close: give up
     # waiting for it, the box is up all the same.
@@ -229,14 +233,14 @@ def check_about_box(app, frame):
     except GLib.Error:
         pass
     Atspi.set_timeout(-1, -1)
-    box = wait_for(lambda: find(app, lambda n: n.get_role_name() == "dialog"
+    box = wait_for(lambda: find(app, lambda n: n.get_role() == R.DIALOG
                                 and n.get_state_set().contains(Atspi.StateType.SHOWING)),
                    "about box")
     check(box.get_name() == "About Sorvane", "the about box is named: %r" % box.get_name())
-    texts = [c.get_name() for c in children(box) if c.get_role_name() in ("label", "image")]
+    texts = [c.get_name() for c in children(box) if c.get_role() in (R.LABEL, R.IMAGE)]
     check("Sorvane Version 1.0" in texts, "the about box reads its version: %r" % texts)
     check(all(texts), "nothing in the about box is without a name: %r" % texts)
-    ok = find(box, lambda n: n.get_role_name() == "push button")
+    ok = find(box, lambda n: n.get_role() == R.PUSH_BUTTON)
     press(ok)
     wait_for(lambda: True if not box.get_state_set().contains(Atspi.StateType.SHOWING)
              else None, "the about box closed")
@@ -248,7 +252,7 @@ def main():
     import tty
     tty.setraw(slave)
     app = wait_for(application, "Sorvane on the accessibility bus")
-    frame = wait_for(lambda: find(app, lambda n: n.get_role_name() == "frame"), "main window")
+    frame = wait_for(lambda: find(app, lambda n: n.get_role() == R.FRAME), "main window")
     form = check_form(frame)
     check_menus(frame)
     if form is not None:
