@@ -37,23 +37,6 @@ struct TextChange {
     bool operator==(const TextChange&) const = default;
 };
 
-// Queues bytes at the port and handles them, as the watcher's message would.
-bool Receive(StartedView& fixture, const QByteArray& bytes) {
-    if (!fixture.pty.Write(bytes))
-        return false;
-    for (int waited = 0; waited < 5000; ++waited) {
-        COMSTAT stat{};
-        DWORD errors = 0;
-        ClearCommError(fixture.view.m_hComm, &errors, &stat);
-        if (stat.cbInQue >= DWORD(bytes.size())) {
-            fixture.view.OnReceiveData(0, 0);
-            return true;
-        }
-        QThread::msleep(1);
-    }
-    return false;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -218,7 +201,7 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
             cursor.setPosition(position + added, QTextCursor::KeepAnchor);
             seen.push_back({position, removed, cursor.selectedText()});
         });
-    QVERIFY(Receive(fixture, received));
+    QVERIFY(fixture.ReceiveOnce(received));
     box->Flush();
     disconnect(connection);
     QCOMPARE(seen, changes);

@@ -11,24 +11,6 @@
 
 namespace {
 
-// Queues `bytes` at the port and handles them in one OnReceiveData, as the watcher's message
-// would (the event loop does not run meanwhile, so the watcher's own message finds nothing).
-bool ReceiveOnce(StartedView& fixture, const QByteArray& bytes) {
-    if (!fixture.pty.Write(bytes))
-        return false;
-    for (int waited = 0; waited < 5000; ++waited) {
-        COMSTAT stat{};
-        DWORD errors = 0;
-        ClearCommError(fixture.view.m_hComm, &errors, &stat);
-        if (stat.cbInQue >= DWORD(bytes.size())) {
-            fixture.view.OnReceiveData(0, 0);
-            return true;
-        }
-        QThread::msleep(1);
-    }
-    return false;
-}
-
 QByteArray Hex(const QByteArray& bytes) {
     QByteArray out;
     for (char c : bytes)
@@ -87,7 +69,7 @@ void TestReceive::rendering() {
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(format);
     fixture.view.m_editReceive.SetWindowText("before:");
-    QVERIFY(ReceiveOnce(fixture, chunk));
+    QVERIFY(fixture.ReceiveOnce(chunk));
     QCOMPARE(fixture.ReceiveBox(), "before:" + shown);
 }
 
@@ -98,8 +80,8 @@ void TestReceive::everyByteValueInHex() {
     for (int i = 0; i < 256; ++i)
         all.append(char(i));
     // Two handlings of 128 bytes: 768 characters, below the trim limit.
-    QVERIFY(ReceiveOnce(fixture, all.left(128)));
-    QVERIFY(ReceiveOnce(fixture, all.mid(128)));
+    QVERIFY(fixture.ReceiveOnce(all.left(128)));
+    QVERIFY(fixture.ReceiveOnce(all.mid(128)));
     QCOMPARE(fixture.ReceiveBox(), Hex(all));
 }
 
@@ -120,7 +102,7 @@ void TestReceive::trimKeepsTheBoxNearItsLimit() {
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(0);
     fixture.view.m_editReceive.SetWindowText(QByteArray(held, 'x'));
-    QVERIFY(ReceiveOnce(fixture, QByteArray(received, 'y')));
+    QVERIFY(fixture.ReceiveOnce(QByteArray(received, 'y')));
     const QByteArray whole = QByteArray(held, 'x') + QByteArray(received, 'y');
     QCOMPARE(fixture.ReceiveBox(), whole.right(kept));
 }
@@ -130,7 +112,7 @@ void TestReceive::zeroBytesInAscii() {
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(0);
     StartCapture(fixture.view, dir.filePath("capture.txt"));
-    QVERIFY(ReceiveOnce(fixture, QByteArray("AB\0CD", 5)));
+    QVERIFY(fixture.ReceiveOnce(QByteArray("AB\0CD", 5)));
     QCOMPARE(fixture.ReceiveBox(), QByteArray("ABCD"));
     QCOMPARE(FileBytes(dir.filePath("capture.txt")), QByteArray("AB\0CD", 5));
 }
@@ -141,9 +123,9 @@ void TestReceive::captureHoldsWhatTheBoxGained() {
     StartedView fixture;
     StartCapture(fixture.view, path);
     fixture.view.m_cbRxFormat.SetCurSel(1);
-    QVERIFY(ReceiveOnce(fixture, QByteArray("\x01\x02\xfe", 3)));
+    QVERIFY(fixture.ReceiveOnce(QByteArray("\x01\x02\xfe", 3)));
     fixture.view.m_cbRxFormat.SetCurSel(0);
-    QVERIFY(ReceiveOnce(fixture, "ok\r\n"));
+    QVERIFY(fixture.ReceiveOnce("ok\r\n"));
     QCOMPARE(FileBytes(path), QByteArray("01 02 FE ok\r\n"));
     QCOMPARE(fixture.ReceiveBox(), QByteArray("01 02 FE ok\r\n"));
 }
@@ -151,7 +133,7 @@ void TestReceive::captureHoldsWhatTheBoxGained() {
 void TestReceive::receiveProgressWraps() {
     StartedView fixture;
     fixture.view.m_progReceive.SetPos(90);
-    QVERIFY(ReceiveOnce(fixture, QByteArray(15, 'z')));
+    QVERIFY(fixture.ReceiveOnce(QByteArray(15, 'z')));
     QCOMPARE(fixture.view.m_progReceive.GetPos(), 5);
 }
 
@@ -167,7 +149,7 @@ void TestReceive::paintsWaitForTheFrameButValuesAreExact() {
     QByteArray shown;
     for (int size : {15, 512, 77, 300, 1, 99}) {
         const QByteArray chunk(size, char('a' + size % 26));
-        QVERIFY(ReceiveOnce(fixture, chunk));
+        QVERIFY(fixture.ReceiveOnce(chunk));
         expected = (expected + size) % 100;
         shown += chunk;
         QCOMPARE(fixture.view.m_progReceive.GetPos(), expected);
@@ -182,7 +164,7 @@ void TestReceive::paintsWaitForTheFrameButValuesAreExact() {
     QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
     // Lines arriving frame after frame, the oldest trimmed away: the screen follows exactly.
     for (int line = 0; line < 60; ++line) {
-        QVERIFY(ReceiveOnce(fixture, "line " + QByteArray::number(line) + " of the device\r\n"));
+        QVERIFY(fixture.ReceiveOnce("line " + QByteArray::number(line) + " of the device\r\n"));
         if (line % 7 == 0)
             QTRY_COMPARE(onScreen(), asShown(fixture.ReceiveBox()));
     }
@@ -197,11 +179,11 @@ void TestReceive::asciiShowsUtf8() {
     auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
     // A byte order mark (a character like any other here), a degree sign whose two bytes come
     // in two chunks, then a byte that is no UTF-8 at all.
-    QVERIFY(ReceiveOnce(fixture, "\xef\xbb\xbf"));
-    QVERIFY(ReceiveOnce(fixture, "\xc2"));
-    QVERIFY(ReceiveOnce(fixture, "\xb0"
-                                 "C "));
-    QVERIFY(ReceiveOnce(fixture, "\xff"));
+    QVERIFY(fixture.ReceiveOnce("\xef\xbb\xbf"));
+    QVERIFY(fixture.ReceiveOnce("\xc2"));
+    QVERIFY(fixture.ReceiveOnce("\xb0"
+                                "C "));
+    QVERIFY(fixture.ReceiveOnce("\xff"));
     const QByteArray received("\xef\xbb\xbf\xc2\xb0"
                               "C \xff");
     QTRY_COMPARE(box->toPlainText(), QString(QChar(0xFEFF)) +
@@ -235,7 +217,7 @@ void TestReceive::selectionShowsOnlyWithTheFocus() {
     QWidget* line1 = fixture.view.GetDlgItem(IDC_EDIT_SEND1);
     line1->setFocus();
     QTRY_VERIFY(line1->hasFocus());
-    QVERIFY(ReceiveOnce(fixture, "a line the user did not select\r\n"));
+    QVERIFY(fixture.ReceiveOnce("a line the user did not select\r\n"));
     QTest::qWait(50); // a frame
     // The handling selects all of the text, as it says...
     int start = -1, end = -1;

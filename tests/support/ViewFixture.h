@@ -57,6 +57,24 @@ struct StartedView {
         return got;
     }
 
+    // Queues `bytes` at the port and handles them in one OnReceiveData, as the watcher's message
+    // would (the event loop does not run meanwhile, so the watcher's own message finds nothing).
+    bool ReceiveOnce(const QByteArray& bytes) {
+        if (!pty.Write(bytes))
+            return false;
+        for (int waited = 0; waited < 5000; ++waited) {
+            COMSTAT stat{};
+            DWORD errors = 0;
+            ClearCommError(view.m_hComm, &errors, &stat);
+            if (stat.cbInQue >= DWORD(bytes.size())) {
+                view.OnReceiveData(0, 0);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     CString ReceiveBox() const {
         return const_cast<CSorvaneView&>(view).m_editReceive.GetWindowText();
     }
