@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QLineEdit>
 
 namespace platform::ui {
 
