@@ -131,7 +131,9 @@ void CSorvaneView::OnOpenCom() {
     }
     // The reason on a second line: on Linux it is most often a permission.
     const DWORD error = GetLastError();
-    MessageBox(CString(kMsgCannotOpen) + "\n" + platform::CommErrorText(error));
+    const int systemError = platform::LastSystemError();
+    MessageBox(CString(kMsgCannotOpen) + "\n" +
+               platform::CommErrorText(error, systemError).c_str());
 }
 
 void CSorvaneView::OnCloseCom() {

@@ -548,10 +548,13 @@ void TestComm::vanishedDeviceFailsAtOnce() {
     DWORD mask = 0;
     QVERIFY(!WaitCommEvent(comm, &mask, nullptr)); // again, at once
     QCOMPARE(GetLastError(), ERROR_DEVICE_REMOVED);
+    QCOMPARE(platform::LastSystemError(), EIO); // what the kernel said of the hang-up
     COMSTAT stat{};
     QVERIFY(!ClearCommError(comm, nullptr, &stat));
     DWORD written = 0;
     QVERIFY(!WriteFile(comm, "x", 1, &written, nullptr));
+    QCOMPARE(GetLastError(), ERROR_DEVICE_REMOVED);
+    QCOMPARE(platform::LastSystemError(), EIO);
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(CloseHandle(comm));
 }
@@ -590,6 +593,16 @@ void TestComm::missingDevice() {
     QCOMPARE(Open(""), INVALID_HANDLE_VALUE);
     QCOMPARE(GetLastError(), ERROR_FILE_NOT_FOUND);
     QCOMPARE(OpenDescriptorCount(), before);
+    // A failure without a code of its own keeps the system's reason, and its words.
+    QCOMPARE(Open(QDir::tempPath().toUtf8()), INVALID_HANDLE_VALUE);
+    QCOMPARE(GetLastError(), ERROR_GEN_FAILURE);
+    QCOMPARE(platform::LastSystemError(), EISDIR);
+    QCOMPARE(platform::CommErrorText(GetLastError(), platform::LastSystemError()),
+             std::string("Is a directory."));
+    SetLastError(ERROR_GEN_FAILURE); // a later error without a reason does not inherit it
+    QCOMPARE(platform::LastSystemError(), 0);
+    QCOMPARE(platform::CommErrorText(ERROR_GEN_FAILURE),
+             std::string("The device reported an error."));
 }
 
 void TestComm::secondOpenFails() {

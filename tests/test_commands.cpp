@@ -84,22 +84,28 @@ void TestCommands::openAndClose() {
 }
 
 void TestCommands::failedOpenSaysWhy_data() {
-    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<QByteArray>("device"); // empty: the pty, held by another program
     QTest::addColumn<QByteArray>("reason");
-    QTest::newRow("missing") << false << QByteArray("The device does not exist.");
-    QTest::newRow("in use") << true << QByteArray("The device is in use by another program.");
+    QTest::newRow("missing") << QByteArray("/dev/nothing-here")
+                             << QByteArray("The device does not exist.");
+    QTest::newRow("in use") << QByteArray()
+                            << QByteArray("The device is in use by another program.");
+    QTest::newRow("not a tty") << QByteArray("/dev/null")
+                               << QByteArray("The device is not a serial port.");
+    // No sentence of our own for EISDIR: the system's words, not a generic one.
+    QTest::newRow("a folder") << QDir::tempPath().toUtf8() << QByteArray("Is a directory.");
 }
 
 void TestCommands::failedOpenSaysWhy() {
-    QFETCH(bool, inUse);
+    QFETCH(QByteArray, device);
     QFETCH(QByteArray, reason);
     StartedView fixture(false);
     HANDLE other = INVALID_HANDLE_VALUE; // another program holding the device
-    if (inUse)
+    if (device.isEmpty())
         other = CreateFileA(fixture.pty.SlaveName().constData(), GENERIC_READ | GENERIC_WRITE, 0,
                             nullptr, OPEN_EXISTING, 0, nullptr);
     fixture.view.SetDlgItemText(IDC_EDIT_DEVICE,
-                                inUse ? fixture.pty.SlaveName() : "/dev/nothing-here");
+                                device.isEmpty() ? fixture.pty.SlaveName() : device);
     fixture.view.OnOpenCom();
     QCOMPARE(fixture.view.m_hComm.load(), nullptr);
     QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\n" + reason);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <system_error>
 
 using platform::CommCall;
 using platform::ObserveCommCall;
@@ -45,12 +46,9 @@ void SetDcbFlags(DCB& dcb, DWORD flags) {
 }
 
 HANDLE CreateFileA(const char* fileName, DWORD, DWORD, void*, DWORD, DWORD, HANDLE) {
-    DWORD error = ERROR_SUCCESS;
-    auto device = SerialDevice::Open(fileName ? fileName : "", &error);
-    if (!device) {
-        SetLastError(error);
+    auto device = SerialDevice::Open(fileName ? fileName : "");
+    if (!device)
         return INVALID_HANDLE_VALUE;
-    }
     return platform::RegisterObject(std::move(device));
 }
 
@@ -153,7 +151,7 @@ void ObserveCommCall(CommCall call) {
         observer(call);
 }
 
-const char* CommErrorText(DWORD error) {
+std::string CommErrorText(DWORD error, int systemError) {
     switch (error) {
     case ERROR_SUCCESS:
         return "No error.";
@@ -179,6 +177,9 @@ const char* CommErrorText(DWORD error) {
     case ERROR_NOT_ENOUGH_MEMORY:
         return "Not enough memory.";
     default:
+        // No words of our own: the system's, which say more than a generic sentence would.
+        if (systemError != 0)
+            return std::generic_category().message(systemError) + ".";
         return "The device reported an error.";
     }
 }

@@ -32,6 +32,7 @@
 #include "platform/sync/handles.h"
 
 #include <cstdint>
+#include <string>
 
 // The control block. The flag word at offset 8 has this bit layout: fBinary 0, fParity 1,
 // fOutxCtsFlow 2, fOutxDsrFlow 3, fDtrControl 4-5, fDsrSensitivity 6, fTXContinueOnXoff 7,
@@ -149,8 +150,9 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written,
 BOOL EscapeCommFunction(HANDLE comm, DWORD function);
 
 namespace platform {
-// One clear sentence for an error code of this layer, for messages shown to a person.
-const char* CommErrorText(DWORD error);
+// One clear sentence for an error code of this layer, for messages shown to a person. A code
+// without a sentence of its own gives the system's words for systemError (LastSystemError()).
+std::string CommErrorText(DWORD error, int systemError = 0);
 
 // For tests, which must see what the program asks of the device: each call above reports itself
 // here before it runs, with its arguments, on the thread that made it; GetCommState reports once

@@ -48,12 +48,17 @@ bool IsNoModemLines(int err) {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
+// The calling thread's last error for a failed system call; errno stays with it for the message.
+void SetLastErrorFromErrno(int err) {
+    SetLastErrorFromSystem(ErrorFromErrno(err), err);
+}
+
 } // namespace
 
-std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name, DWORD* error) {
+std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name) {
     std::optional<DevicePath> where = ResolveDeviceName(name);
     if (!where) {
-        *error = ERROR_FILE_NOT_FOUND;
+        SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
     int fd = -1;
@@ -61,13 +66,13 @@ std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name, DWORD*
     if (!where->loopback) {
         fd = ::open(where->path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            *error = ErrorFromErrno(errno);
+            SetLastErrorFromErrno(errno);
             return nullptr;
         }
         // TIOCEXCL keeps other users out; root passes it, so the advisory lock is what holds
         // against a second open by root.
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            *error = errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ErrorFromErrno(errno);
+            SetLastErrorFromErrno(errno); // EWOULDBLOCK: another program holds it
             ::close(fd);
             return nullptr;
         }
@@ -77,7 +82,7 @@ std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name, DWORD*
     }
     std::shared_ptr<SerialDevice> device(new SerialDevice(fd, where->loopback, isTty));
     if (device->m_wakeFd < 0) {
-        *error = ERROR_NOT_ENOUGH_MEMORY;
+        SetLastErrorFromErrno(errno);
         return nullptr; // the destructor closes fd
     }
     if (isTty)
@@ -134,7 +139,7 @@ BOOL SerialDevice::FailIfUnusable() {
         return FALSE;
     }
     if (m_lostError != ERROR_SUCCESS) {
-        SetLastError(m_lostError);
+        SetLastErrorFromSystem(m_lostError, m_lostErrno);
         return FALSE;
     }
     return TRUE;
@@ -146,9 +151,14 @@ BOOL SerialDevice::FailIfNothingLeft() {
     return FailIfUnusable();
 }
 
-void SerialDevice::MarkLost(int) {
+void SerialDevice::MarkLost(int err) {
     std::lock_guard guard(m_lock);
+    if (m_lostError != ERROR_SUCCESS)
+        return; // the first reason is the one that counts
     m_lostError = ERROR_DEVICE_REMOVED;
+    // A hang-up seen by poll() alone comes with a read that would block; the kernel's own
+    // later answer for such a line is EIO.
+    m_lostErrno = err == 0 || err == EAGAIN || err == EINTR ? EIO : err;
     m_changed.notify_all();
 }
 
@@ -436,17 +446,24 @@ BOOL SerialDevice::SetState(const DCB& wanted) {
         return FALSE;
     }
     TermiosImage held;
-    if (!WriteTermios(m_fd, image) || !ReadTermios(m_fd, held) || held.ospeed != wanted.BaudRate) {
-        // A speed the device did not take must not pass as success.
+    const bool wrote = WriteTermios(m_fd, image);
+    const int writeErr = errno;
+    if (!wrote || !ReadTermios(m_fd, held) || held.ospeed != wanted.BaudRate) {
+        // A speed the device did not take must not pass as success. EINVAL is the driver
+        // refusing the settings; any other failure is the device's, in the system's words.
         WriteTermios(m_fd, before);
-        SetLastError(ERROR_INVALID_PARAMETER);
+        if (!wrote && writeErr != EINVAL)
+            SetLastErrorFromSystem(ERROR_GEN_FAILURE, writeErr);
+        else
+            SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     // DTR and RTS: 0 drops the line, anything else raises it (handshake modes start raised).
     if (!SetModemLine(TIOCM_DTR, wanted.fDtrControl != DTR_CONTROL_DISABLE) ||
         !SetModemLine(TIOCM_RTS, wanted.fRtsControl != RTS_CONTROL_DISABLE)) {
+        const int err = errno;
         WriteTermios(m_fd, before);
-        SetLastError(ERROR_GEN_FAILURE);
+        SetLastErrorFromSystem(ERROR_GEN_FAILURE, err);
         return FALSE;
     }
     m_dcb = wanted;
@@ -491,7 +508,7 @@ BOOL SerialDevice::Read(void* buffer, DWORD toRead, DWORD* read) {
         return FALSE;
     }
     if (m_input.Empty() && m_lostError != ERROR_SUCCESS) {
-        SetLastError(m_lostError);
+        SetLastErrorFromSystem(m_lostError, m_lostErrno);
         return FALSE;
     }
     bool wasFull = m_input.Free() == 0;
@@ -532,8 +549,9 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
             done = DWORD(put);
         else if (put < 0 && errno != EAGAIN && errno != EINTR) {
             m_lostError = ERROR_DEVICE_REMOVED;
+            m_lostErrno = errno;
             m_changed.notify_all();
-            SetLastError(m_lostError);
+            SetLastErrorFromSystem(m_lostError, m_lostErrno);
             return FALSE;
         }
         m_lastOutputProgress = std::chrono::steady_clock::now();
@@ -583,7 +601,7 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
     if (written)
         *written = done;
     if (error != ERROR_SUCCESS) {
-        SetLastError(error);
+        SetLastErrorFromSystem(error, error == m_lostError ? m_lostErrno : 0);
         return FALSE;
     }
     return TRUE;
@@ -614,7 +632,7 @@ BOOL SerialDevice::Escape(DWORD function) {
         return FALSE;
     }
     if (!done) {
-        SetLastError(ERROR_GEN_FAILURE);
+        SetLastErrorFromSystem(ERROR_GEN_FAILURE, errno);
         return FALSE;
     }
     return TRUE;

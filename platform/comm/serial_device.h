@@ -32,8 +32,8 @@ public:
     static constexpr ssize_t kSmallReadBytes = 256;
     static constexpr std::chrono::milliseconds kInputRest{30};
 
-    // Null with *error set when the device cannot be opened.
-    static std::shared_ptr<SerialDevice> Open(const std::string& name, DWORD* error);
+    // Null, with the thread's last error set, when the device cannot be opened.
+    static std::shared_ptr<SerialDevice> Open(const std::string& name);
     ~SerialDevice() override;
 
     BOOL SetMask(DWORD mask);
@@ -83,6 +83,7 @@ private:
     bool m_closed = false;
     bool m_inputEnded = false; // end of file on a descriptor that is not a tty
     DWORD m_lostError = ERROR_SUCCESS;
+    int m_lostErrno = 0; // what the system said when the device went
     std::chrono::steady_clock::time_point m_lastOutputProgress;
     std::chrono::steady_clock::time_point m_inputRestUntil; // I/O thread only
     bool m_lastReadSmall = false;                           // I/O thread only

@@ -6,6 +6,7 @@
 namespace {
 
 thread_local DWORD t_lastError = ERROR_SUCCESS;
+thread_local int t_lastSystemError = 0;
 
 struct HandleTable {
     std::mutex lock;
@@ -25,9 +26,19 @@ DWORD GetLastError() {
 }
 void SetLastError(DWORD error) {
     t_lastError = error;
+    t_lastSystemError = 0;
 }
 
 namespace platform {
+
+void SetLastErrorFromSystem(DWORD error, int systemError) {
+    t_lastError = error;
+    t_lastSystemError = systemError;
+}
+
+int LastSystemError() {
+    return t_lastSystemError;
+}
 
 HANDLE RegisterObject(std::shared_ptr<KernelObject> object) {
     HandleTable& table = Table();

@@ -12,6 +12,8 @@
 //   LookupObject     the object behind a handle, or null (closed, never issued, wrong kind)
 //   CloseHandle      take the handle out of the table and tell the object it was closed
 //   GetLastError     the calling thread's last error code, set by every failing call
+//   LastSystemError  the errno behind that code, where the operating system gave one (else 0),
+//                    so a message can give the system's own words where the code has none
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +50,10 @@ DWORD GetLastError();
 void SetLastError(DWORD error);
 
 namespace platform {
+
+// SetLastError with the errno that caused it; SetLastError alone clears the errno.
+void SetLastErrorFromSystem(DWORD error, int systemError);
+int LastSystemError();
 
 class KernelObject {
 public:
