@@ -8,6 +8,8 @@
 #   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
 #   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
 #                       time (60 s unless given); fails on any finding
+#   ./sorvane.sh hwtest the hardware tests on real serial drivers (a 16550 and an FTDI adapter)
+#                       inside an emulated PC, with the host's checks (see tests/hw/rig.py)
 #   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
 #                       Debian root of that release (root only; see scripts/try_release.sh)
 set -euo pipefail
@@ -17,6 +19,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
           libx11-dev fonts-dejavu-core xvfb xauth socat clang-tidy
           dpkg-dev file lintian desktop-file-utils appstream man-db
           dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+
+# Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
+# downloaded once into build/hw/cache and never installed.
+HW_PACKAGES=(qemu-system-x86)
 
 # Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
@@ -175,12 +181,18 @@ fuzz)
     done
     exit $status
     ;;
+hwtest)
+    install_missing "${HW_PACKAGES[@]}"
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target test_hardware
+    exec python3 tests/hw/rig.py build/hw build/dev/tests/test_hardware
+    ;;
 try-release)
     shift
     exec scripts/try_release.sh "$@"
     ;;
 *)
-    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]|try-release <suite>" >&2
+    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]|hwtest|try-release <suite>" >&2
     exit 2
     ;;
 esac
