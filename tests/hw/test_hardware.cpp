@@ -187,7 +187,7 @@ private slots:
 void TestHardware::initTestCase() {
     m_device = Env("SORVANE_TEST_DEVICE");
     if (m_device.isEmpty())
-        QSKIP("needs a real serial port: SORVANE_TEST_DEVICE=/dev/ttyUSB0 (see tests/hw/README)");
+        QSKIP("needs a real serial port: SORVANE_TEST_DEVICE=/dev/ttyUSB0 (README: Real adapters)");
     if (!QFile::exists(QString::fromLocal8Bit(m_device)))
         QFAIL("SORVANE_TEST_DEVICE names no device: " + m_device);
     m_echo = Env("SORVANE_TEST_FAR_END") == "echo";
@@ -221,6 +221,12 @@ void TestHardware::formSettingsReachTheLine() {
     QVERIFY(LeaveForeignSettings(m_device));
     HardwareView hw;
     QVERIFY2(hw.Open(m_device, form), hw.boxes.LastText().constData());
+    // The marker goes first, so the host judges the registers even where a check below fails.
+    if (m_echo) {
+        const QByteArray marker = QByteArray("CASE ") + QTest::currentDataTag();
+        hw.Send(marker);
+        QTRY_VERIFY_WITH_TIMEOUT(hw.Box().contains(marker + "\r\n"), 10000);
+    }
 
     const std::optional<termios2> held = LineSettings(LayerDescriptor(m_device));
     QVERIFY(held.has_value());
@@ -243,11 +249,6 @@ void TestHardware::formSettingsReachTheLine() {
     QCOMPARE(bool(lines & TIOCM_RTS), form.rts);
     QCOMPARE(bool(lines & TIOCM_DTR), form.dtr);
 
-    if (m_echo) {
-        const QByteArray marker = QByteArray("CASE ") + QTest::currentDataTag();
-        hw.Send(marker);
-        QTRY_VERIFY_WITH_TIMEOUT(hw.Box().contains(marker + "\r\n"), 10000);
-    }
     hw.view.OnCloseCom();
     QCOMPARE(hw.view.m_hComm.load(), nullptr);
     QCOMPARE(hw.boxes.Count(), 0);
