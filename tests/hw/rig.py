@@ -16,6 +16,7 @@ import json
 import lzma
 import os
 import re
+import select
 import shutil
 import socket
 import struct
@@ -151,6 +152,7 @@ class Peer(threading.Thread):
         super().__init__(daemon=True)
         self.path, self.record = path, open(record, "wb")
         self.flooding = threading.Event()
+        self.restart = False
         self.sock = None
         self.connected = threading.Event()
 
@@ -180,6 +182,7 @@ class Peer(threading.Thread):
                 continue
             pending = (pending + data)[-16:]
             if b"FLOOD\r\n" in pending:
+                self.restart = True
                 self.flooding.set()
                 continue
             self.send(data)
@@ -191,15 +194,24 @@ class Peer(threading.Thread):
             pass
 
     def flood(self):
-        number = 0
+        number, waiting = 0, b""
         while True:
             self.flooding.wait()
-            lines = b"".join(b"%08d %s\r\n" % (number + i, FLOOD_LINE) for i in range(8))
-            number += 8
-            # QEMU stops reading once the adapter is gone: a bounded wait, then give up.
-            self.sock.settimeout(1)
-            self.send(lines)
-            self.sock.settimeout(None)
+            if self.restart:  # each request floods from line 0
+                number, waiting, self.restart = 0, b"", False
+            if not waiting:
+                waiting = b"".join(b"%08d %s\r\n" % (number + i, FLOOD_LINE) for i in range(8))
+                number += 8
+            # Never blocks: QEMU stops reading once the adapter is gone, and the flood must then
+            # wait for the next request rather than hold a write open.
+            if not select.select([], [self.sock], [], 0.1)[1]:
+                continue
+            try:
+                waiting = waiting[self.sock.send(waiting, socket.MSG_DONTWAIT):]
+            except BlockingIOError:
+                pass
+            except OSError:
+                return
 
     def stop_flooding(self):
         self.flooding.clear()
