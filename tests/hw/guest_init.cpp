@@ -92,11 +92,10 @@ int main() {
         if (::chroot(root.c_str()) != 0 || ::chdir("/") != 0)
             _exit(127);
         const std::string script = std::string(rig) + "/guest.sh";
+        const std::string rigVariable = std::string("SORVANE_RIG=") + rig;
         const char* env[] = {"PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "HOME=/tmp",
-                             "LANG=C.UTF-8", nullptr};
-        std::string rigEnv = std::string("SORVANE_RIG=") + rig;
-        const char* envWithRig[] = {env[0], env[1], env[2], rigEnv.c_str(), nullptr};
-        ::execle("/bin/sh", "sh", script.c_str(), static_cast<char*>(nullptr), envWithRig);
+                             "LANG=C.UTF-8", rigVariable.c_str(), nullptr};
+        ::execle("/bin/sh", "sh", script.c_str(), static_cast<char*>(nullptr), env);
         _exit(127);
     }
     int status = 0;
