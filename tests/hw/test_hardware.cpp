@@ -138,6 +138,15 @@ struct HardwareView {
     }
 
     QByteArray Box() { return view.m_editReceive.GetWindowText(); }
+
+    // Capture on, into `path`, as Capture Start does once its dialog answered.
+    bool StartCapture(const QString& path) {
+        if (!view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite))
+            return false;
+        view.m_strCapturePath = path.toLocal8Bit();
+        view.m_bCapture = 1;
+        return true;
+    }
 };
 
 } // namespace
@@ -263,18 +272,14 @@ void TestHardware::everyByteValueBothWays() {
     QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
     QTemporaryDir dir;
     const QString capture = dir.filePath("capture.txt");
-    QVERIFY(
-        hw.view.m_fileCapture.Open(capture.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
-    hw.view.m_strCapturePath = capture.toLocal8Bit();
-    hw.view.m_bCapture = 1;
+    QVERIFY(hw.StartCapture(capture));
     hw.view.m_cbRxFormat.SetCurSel(1); // HEX
 
-    QByteArray hexLine, expected;
-    for (int value = 0; value < 256; ++value) {
-        hexLine += QByteArray::number(value, 16).rightJustified(2, '0').toUpper() + " ";
+    // "00 01 ... FF " is both the line to send and what the box shows of it coming back.
+    QByteArray expected;
+    for (int value = 0; value < 256; ++value)
         expected += QByteArray::number(value, 16).rightJustified(2, '0').toUpper() + " ";
-    }
-    hw.view.SetDlgItemText(IDC_EDIT_SEND1, hexLine.trimmed());
+    hw.view.SetDlgItemText(IDC_EDIT_SEND1, expected.trimmed());
     hw.view.OnFormat1(); // HEX
     const int runs = 20;
     hw.view.SetDlgItemText(IDC_EDIT_REPEAT, QByteArray::number(runs));
@@ -311,10 +316,7 @@ void TestHardware::UnplugWhile(bool sending) {
     QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
     QTemporaryDir dir;
     const QString capture = dir.filePath("capture.txt");
-    QVERIFY(
-        hw.view.m_fileCapture.Open(capture.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
-    hw.view.m_strCapturePath = capture.toLocal8Bit();
-    hw.view.m_bCapture = 1;
+    QVERIFY(hw.StartCapture(capture));
     hw.view.m_cbRxFormat.SetCurSel(0);
 
     const QByteArray line =
