@@ -196,7 +196,8 @@ private slots:
 void TestHardware::initTestCase() {
     m_device = Env("SORVANE_TEST_DEVICE");
     if (m_device.isEmpty())
-        QSKIP("needs a real serial port: SORVANE_TEST_DEVICE=/dev/ttyUSB0 (README: Real adapters)");
+        QSKIP("needs a real serial port: SORVANE_TEST_DEVICE=/dev/ttyUSB0 "
+              "(README: Testing on real ports)");
     if (!QFile::exists(QString::fromLocal8Bit(m_device)))
         QFAIL("SORVANE_TEST_DEVICE names no device: " + m_device);
     m_echo = Env("SORVANE_TEST_FAR_END") == "echo";
