@@ -12,7 +12,6 @@ reached the far end. It unplugs and plugs back the adapter when the guest asks.
     rig.py <build folder> <test_hardware binary>      exit 0 when every check passed
 """
 import glob
-import json
 import lzma
 import os
 import re
@@ -146,32 +145,43 @@ echo $? > usb.status
 
 class Peer(threading.Thread):
     """The far end of one port: echoes what arrives and records it; after a line "FLOOD" it
-    sends numbered lines instead, until told to stop."""
+    sends numbered lines instead, until told to stop. For the adapter it is also the cable:
+    QEMU's usb-serial is attached while its chardev has a client and detached when it goes, so
+    closing the connection unplugs the adapter and connecting again plugs it back in. (QEMU 7.2
+    crashed now and then on device_del while bytes were moving.)"""
 
     def __init__(self, path, record):
         super().__init__(daemon=True)
         self.path, self.record = path, open(record, "wb")
         self.flooding = threading.Event()
         self.restart = False
+        self.plugged = threading.Event()
+        self.plugged.set()
+        self.lock = threading.Lock()
         self.sock = None
-        self.connected = threading.Event()
 
     def run(self):
-        for _ in range(600):
-            try:
-                self.sock = socket.socket(socket.AF_UNIX)
-                self.sock.connect(self.path)
-                break
-            except OSError:
-                time.sleep(0.1)
-        else:
-            return
-        self.connected.set()
         threading.Thread(target=self.flood, daemon=True).start()
+        while True:
+            self.plugged.wait()
+            sock = socket.socket(socket.AF_UNIX)
+            for _ in range(600):
+                try:
+                    sock.connect(self.path)
+                    break
+                except OSError:
+                    time.sleep(0.1)
+            else:
+                return
+            with self.lock:
+                self.sock = sock
+            self.serve(sock)
+
+    def serve(self, sock):
         pending = b""
         while True:
             try:
-                data = self.sock.recv(65536)
+                data = sock.recv(65536)
             except OSError:
                 return
             if not data:
@@ -185,13 +195,10 @@ class Peer(threading.Thread):
                 self.restart = True
                 self.flooding.set()
                 continue
-            self.send(data)
-
-    def send(self, data):
-        try:
-            self.sock.sendall(data)
-        except OSError:
-            pass
+            try:
+                sock.sendall(data)
+            except OSError:
+                return
 
     def flood(self):
         number, waiting = 0, b""
@@ -202,44 +209,31 @@ class Peer(threading.Thread):
             if not waiting:
                 waiting = b"".join(b"%08d %s\r\n" % (number + i, FLOOD_LINE) for i in range(8))
                 number += 8
-            # Never blocks: QEMU stops reading once the adapter is gone, and the flood must then
-            # wait for the next request rather than hold a write open.
-            if not select.select([], [self.sock], [], 0.1)[1]:
+            with self.lock:
+                sock = self.sock
+            # Never blocks, so an unplug is never held up behind a write.
+            if sock is None or not select.select([], [sock], [], 0.1)[1]:
+                time.sleep(0.01)
                 continue
             try:
-                waiting = waiting[self.sock.send(waiting, socket.MSG_DONTWAIT):]
-            except BlockingIOError:
-                pass
+                waiting = waiting[sock.send(waiting, socket.MSG_DONTWAIT):]
             except OSError:
-                return
+                time.sleep(0.01)
 
-    def stop_flooding(self):
+    def unplug(self):
         self.flooding.clear()
+        self.plugged.clear()
+        with self.lock:
+            sock, self.sock = self.sock, None
+        if sock is not None:
+            sock.shutdown(socket.SHUT_RDWR)
+            sock.close()
+
+    def plug(self):
+        self.plugged.set()
 
 
-class Qmp:
-    def __init__(self, path):
-        for _ in range(600):
-            try:
-                self.sock = socket.socket(socket.AF_UNIX)
-                self.sock.connect(path)
-                break
-            except OSError:
-                time.sleep(0.1)
-        self.file = self.sock.makefile("rwb")
-        self.file.readline()  # greeting
-        self.command("qmp_capabilities")
-
-    def command(self, name, **arguments):
-        self.file.write(json.dumps({"execute": name, "arguments": arguments}).encode() + b"\n")
-        self.file.flush()
-        while True:
-            reply = json.loads(self.file.readline())
-            if "return" in reply or "error" in reply:
-                return reply
-
-
-def serve_requests(run, qmp, ftdi, qemu):
+def serve_requests(run, ftdi, qemu):
     """The guest writes "unplug" or "plug" to <run>/request; done, the file goes."""
     request = os.path.join(run, "request")
     while qemu.poll() is None:
@@ -248,15 +242,12 @@ def serve_requests(run, qmp, ftdi, qemu):
             continue
         what = open(request).read().strip()
         if what == "unplug":
-            ftdi.stop_flooding()
-            time.sleep(1.5)  # the flood's last write given up, QEMU's chardev quiet
-            reply = qmp.command("device_del", id="ftdi")
+            ftdi.unplug()
         elif what == "plug":
-            reply = qmp.command("device_add", driver="usb-serial", id="ftdi", bus="xhci.0",
-                                chardev="ftdi")
+            ftdi.plug()
         else:
-            reply = {"error": f"unknown request {what!r}"}
-        log(f"{what}: {reply}")
+            log(f"unknown request {what!r}")
+        log(what)
         os.remove(request)
 
 
@@ -284,7 +275,6 @@ def run_guest(build, binary):
         "-device", "virtio-9p-pci,fsdev=root,mount_tag=root",
         "-fsdev", f"local,id=rig,path={run},security_model=none",
         "-device", "virtio-9p-pci,fsdev=rig,mount_tag=rig",
-        "-qmp", f"unix:{at('qmp.sock')},server=on,wait=off",
         "-trace", f"events={at('events')}", "-D", at("trace.log"),
     ]
     log("booting the emulated PC")
@@ -294,8 +284,7 @@ def run_guest(build, binary):
     ftdi = Peer(at("ftdi.sock"), at("ftdi.far-end"))
     uart.start()
     ftdi.start()  # the adapter attaches once its far end is connected
-    qmp = Qmp(at("qmp.sock"))
-    threading.Thread(target=serve_requests, args=(run, qmp, ftdi, qemu), daemon=True).start()
+    threading.Thread(target=serve_requests, args=(run, ftdi, qemu), daemon=True).start()
     try:
         qemu.wait(timeout=GUEST_TIMEOUT_S)
     except subprocess.TimeoutExpired:
