@@ -9,6 +9,7 @@
 // by opening the port directly before each open: never open it a second time while the view
 // has it, as every open raises DTR and RTS again.
 #include "MessageBoxRecorder.h"
+#include "ViewFixture.h" // ProcessCpuSeconds
 
 #include "res/resource.h"
 #include "res/strings.h"
@@ -28,19 +29,12 @@
 
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 namespace {
 
 QByteArray Env(const char* name) {
     return qgetenv(name);
-}
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The descriptor the layer holds for `device` in this process, or -1.
