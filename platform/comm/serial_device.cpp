@@ -153,6 +153,10 @@ BOOL SerialDevice::FailIfNothingLeft() {
 
 void SerialDevice::MarkLost(int err) {
     std::lock_guard guard(m_lock);
+    MarkLostLocked(err);
+}
+
+void SerialDevice::MarkLostLocked(int err) {
     if (m_lostError != ERROR_SUCCESS)
         return; // the first reason is the one that counts
     m_lostError = ERROR_DEVICE_REMOVED;
@@ -548,9 +552,7 @@ BOOL SerialDevice::Write(const void* buffer, DWORD toWrite, DWORD* written) {
         if (put > 0)
             done = DWORD(put);
         else if (put < 0 && errno != EAGAIN && errno != EINTR) {
-            m_lostError = ERROR_DEVICE_REMOVED;
-            m_lostErrno = errno;
-            m_changed.notify_all();
+            MarkLostLocked(errno);
             SetLastErrorFromSystem(m_lostError, m_lostErrno);
             return FALSE;
         }

@@ -62,6 +62,7 @@ private:
     // it went, until all of that has been read.
     BOOL FailIfNothingLeft();
     void MarkLost(int err);
+    void MarkLostLocked(int err); // MarkLost with m_lock held
     int PollTimeoutMs(bool outputPending, bool txWatch) const;
     bool SetModemLine(int line, bool on);
 

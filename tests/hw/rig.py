@@ -18,7 +18,6 @@ import re
 import select
 import shutil
 import socket
-import struct
 import subprocess
 import sys
 import threading
@@ -29,10 +28,10 @@ MODULES = ["usb-common", "usbcore", "xhci-hcd", "xhci-pci", "usbserial", "ftdi_s
            "virtio_ring", "virtio", "virtio_pci_legacy_dev", "virtio_pci_modern_dev", "virtio_pci",
            "netfs", "fscache", "9pnet", "9pnet_virtio", "9p"]
 TRACE_EVENTS = ["serial_write", "usb_serial_set_baud", "usb_serial_set_data",
-                "usb_serial_handle_control", "usb_serial_unsupported_data_bits"]
+                "usb_serial_handle_control"]
 GUEST_TIMEOUT_S = 1500
 FLOOD_LINE = b"0123456789abcdefghijklmnopqrstuvwxyz-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-SPEEDS = [2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200]
+CASES_PER_PORT = 8 * 2 * 2 * 3  # the form's speeds × data bits × stop bits × parities
 
 
 def log(text):
@@ -371,7 +370,7 @@ def check_uart_registers(trace, expected_cases):
     if seen != expected_cases:
         failures.append(f"{len(seen)} marker lines went out through the UART, "
                         f"{len(expected_cases)} reached the far end")
-    return failures, len(seen)
+    return failures
 
 
 def check_adapter_requests(trace, expected_cases):
@@ -427,13 +426,14 @@ def check(run):
     for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end")):
         far_end = open(os.path.join(run, far), "rb").read()
         cases = cases_in(far_end)
-        if len(cases) != len(SPEEDS) * 2 * 2 * 3:
+        if len(cases) != CASES_PER_PORT:
             ok = False
-            log(f"FAIL: {len(cases)} marker lines reached the {port}'s far end, wanted 96")
+            log(f"FAIL: {len(cases)} marker lines reached the {port}'s far end, "
+                f"wanted {CASES_PER_PORT}")
         if every_byte not in far_end:
             ok = False
             log(f"FAIL: the {port}'s far end never got the 256 byte values 20 times in a row")
-        failures = (check_uart_registers(trace, cases)[0] if port == "uart"
+        failures = (check_uart_registers(trace, cases) if port == "uart"
                     else check_adapter_requests(trace, cases))
         for failure in failures[:20]:
             log(f"FAIL ({port}): {failure}")
