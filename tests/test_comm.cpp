@@ -597,8 +597,9 @@ void TestComm::missingDevice() {
     QCOMPARE(Open(QDir::tempPath().toUtf8()), INVALID_HANDLE_VALUE);
     QCOMPARE(GetLastError(), ERROR_GEN_FAILURE);
     QCOMPARE(platform::LastSystemError(), EISDIR);
+    // (Their language follows the locale: test_commands shows that for the box.)
     QCOMPARE(platform::CommErrorText(GetLastError(), platform::LastSystemError()),
-             std::string("Is a directory."));
+             platform::SystemErrorText(EISDIR) + ".");
     SetLastError(ERROR_GEN_FAILURE); // a later error without a reason does not inherit it
     QCOMPARE(platform::LastSystemError(), 0);
     QCOMPARE(platform::CommErrorText(ERROR_GEN_FAILURE),
@@ -647,7 +648,7 @@ void TestComm::closedHandleNeverReachesAReusedDescriptor() {
     DWORD mask = 0;
     QVERIFY(!WaitCommEvent(comm, &mask, nullptr));
     QVERIFY(!CloseHandle(comm));
-    struct stat info {};
+    struct stat info{};
     QCOMPARE(::fstat(layerFd, &info), 0);
     QCOMPARE(info.st_size, off_t(0)); // nothing reached the file behind the old number
     for (int fd : files)

@@ -1,6 +1,10 @@
 // The view's start-up, shutdown and buttons as a user drives them, on a pty.
+#include "LocaleForTest.h"
+#include "SkipOrFail.h"
 #include "StoreHome.h"
 #include "ViewFixture.h"
+
+#include "platform/comm/comm.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -56,6 +60,8 @@ private slots:
     void failedOpenChangesNothing();
     void failedOpenSaysWhy_data();
     void failedOpenSaysWhy();
+    void systemWordsFollowTheLanguage_data();
+    void systemWordsFollowTheLanguage();
     void closeComWhileALineRuns();
     void sendWithInvalidInterval();
     void clearEmptiesTheBox();
@@ -92,8 +98,10 @@ void TestCommands::failedOpenSaysWhy_data() {
                             << QByteArray("The device is in use by another program.");
     QTest::newRow("not a tty") << QByteArray("/dev/null")
                                << QByteArray("The device is not a serial port.");
-    // No sentence of our own for EISDIR: the system's words, not a generic one.
-    QTest::newRow("a folder") << QDir::tempPath().toUtf8() << QByteArray("Is a directory.");
+    // No sentence of our own for EISDIR: the system's words, not a generic one (in the
+    // language of the locale the tests run under; systemWordsFollowTheLanguage covers that).
+    QTest::newRow("a folder") << QDir::tempPath().toUtf8()
+                              << QByteArray(platform::SystemErrorText(EISDIR).c_str()) + ".";
 }
 
 void TestCommands::failedOpenSaysWhy() {
@@ -124,6 +132,54 @@ void TestCommands::failedOpenChangesNothing() {
     QTest::keyClick(fixture.view.GetDlgItem(IDC_EDIT_DEVICE), Qt::Key_Backspace);
     QSettings file(m_store->home.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(file.value("ComPort/Device").toString(), QString("/dev/sorvane-missin"));
+}
+
+void TestCommands::systemWordsFollowTheLanguage_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("path"); // under a temporary folder
+    QTest::addColumn<QByteArray>("english");
+    // Our own sentence stays as it is; the system's words are the user's language, in UTF-8
+    // whatever the locale's character set (ISO-8859-9 is Turkish's own). Turkish also has case
+    // rules unlike any other language's ("i" and "I" are not a pair).
+    QTest::newRow("C") << QByteArray("C.UTF-8") << QByteArray("folder")
+                       << QByteArray("Is a directory");
+    QTest::newRow("de folder") << QByteArray("de_DE.UTF-8") << QByteArray("folder")
+                               << QByteArray("Is a directory");
+    QTest::newRow("de missing") << QByteArray("de_DE.UTF-8") << QByteArray("missing")
+                                << QByteArray();
+    QTest::newRow("tr loop") << QByteArray("tr_TR.UTF-8") << QByteArray("loop")
+                             << QByteArray("Too many levels of symbolic links");
+    QTest::newRow("tr latin-5 loop") << QByteArray("tr_TR.ISO-8859-9") << QByteArray("loop")
+                                     << QByteArray("Too many levels of symbolic links");
+}
+
+// What the box says when an open fails, under the user's locale. The expected words come from
+// the C library's own catalogue, read here for the UTF-8 form of the same language.
+void TestCommands::systemWordsFollowTheLanguage() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, english);
+    LocaleForTest language(locale);
+    if (!language.active)
+        SkipOrFail("locale " + locale +
+                   " is not available (locales and libc-l10n, or the "
+                   "build's tests/locales)");
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
+    const QByteArray device = QFile::encodeName(dir.filePath(QString::fromLatin1(path)));
+    QByteArray reason = "The device does not exist.";
+    if (!english.isEmpty()) {
+        reason = language.Translated(english) + ".";
+        if (!locale.startsWith("C."))
+            QVERIFY2(reason != english + ".", "no translation of the C library's words: libc-l10n");
+    }
+    StartedView fixture(false);
+    fixture.view.SetDlgItemText(IDC_EDIT_DEVICE, device);
+    fixture.view.OnOpenCom();
+    QCOMPARE(fixture.view.m_hComm.load(), nullptr);
+    QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\n" + reason);
 }
 
 void TestCommands::closeComWhileALineRuns() {

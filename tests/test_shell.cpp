@@ -3,6 +3,7 @@
 #include "FileDialogAnswers.h"
 #include "MessageBoxRecorder.h"
 #include "PtyPair.h"
+#include "SkipOrFail.h"
 #include "TempConfigHome.h"
 
 #include "app/AboutDlg.h"
@@ -415,12 +416,12 @@ void TestShell::signalEndsTheProgramWhateverIsOpen() {
 
 void TestShell::menusOpenWhileTheClipboardOwnerHangs() {
 #ifndef SORVANE_STUCK_CLIPBOARD
-    QSKIP("built without X11");
+    SkipOrFail("built without X11 (libx11-dev)");
 #else
     // A real X server: offscreen has no clipboard owned by another program.
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty())
-        QSKIP("Xvfb is not installed");
+        SkipOrFail("Xvfb is not installed");
     int number = 90;
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
            QFile::exists(QString("/tmp/.X%1-lock").arg(number)))

@@ -5,7 +5,8 @@
 
 #include <atomic>
 #include <cstring>
-#include <system_error>
+#include <locale.h>
+#include <string.h>
 
 using platform::CommCall;
 using platform::ObserveCommCall;
@@ -151,6 +152,20 @@ void ObserveCommCall(CommCall call) {
         observer(call);
 }
 
+std::string SystemErrorText(int systemError) {
+    // The thread's language for messages, with UTF-8 for the characters whatever the locale's
+    // own character set is: the text goes into a window, which takes UTF-8.
+    const locale_t current = ::duplocale(::uselocale(static_cast<locale_t>(nullptr)));
+    locale_t words = current ? ::newlocale(LC_CTYPE_MASK, "C.UTF-8", current) : nullptr;
+    if (!words && current)
+        ::freelocale(current);
+    if (!words)                            // no C.UTF-8 (older C libraries): the locale as it is
+        return std::strerror(systemError); // NOLINT(concurrency-mt-unsafe): on failure only
+    std::string text = ::strerror_l(systemError, words);
+    ::freelocale(words);
+    return text;
+}
+
 std::string CommErrorText(DWORD error, int systemError) {
     switch (error) {
     case ERROR_SUCCESS:
@@ -179,7 +194,7 @@ std::string CommErrorText(DWORD error, int systemError) {
     default:
         // No words of our own: the system's, which say more than a generic sentence would.
         if (systemError != 0)
-            return std::generic_category().message(systemError) + ".";
+            return SystemErrorText(systemError) + ".";
         return "The device reported an error.";
     }
 }

@@ -152,7 +152,12 @@ BOOL EscapeCommFunction(HANDLE comm, DWORD function);
 namespace platform {
 // One clear sentence for an error code of this layer, for messages shown to a person. A code
 // without a sentence of its own gives the system's words for systemError (LastSystemError()).
+// Our own sentences are English; the system's words are in the language the user's locale asks
+// for messages (LC_MESSAGES, LANGUAGE), as every other program on the desktop gives them, and
+// always in UTF-8.
 std::string CommErrorText(DWORD error, int systemError = 0);
+// strerror's words for an errno, as CommErrorText gives them (UTF-8, the user's language).
+std::string SystemErrorText(int systemError);
 
 // For tests, which must see what the program asks of the device: each call above reports itself
 // here before it runs, with its arguments, on the thread that made it; GetCommState reports once

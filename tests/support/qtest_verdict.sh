@@ -1,0 +1,13 @@
+#!/bin/sh
+# Runs a QtTest program for ctest: QtTest exits 0 when a test skips, so a run that passed with a
+# function or a row skipped exits 77 instead, which ctest shows as "Skipped" (SKIP_RETURN_CODE):
+# not everything ran. A failure keeps QtTest's own exit status.
+#   qtest_verdict.sh <program> [arguments...]
+report=$(mktemp) || exit 1
+trap 'rm -f "$report"' EXIT
+"$@" -o "$report,txt" -o -,txt
+status=$?
+if [ "$status" -eq 0 ] && grep -q '^SKIP   :' "$report"; then
+    exit 77
+fi
+exit "$status"
