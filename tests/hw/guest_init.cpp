@@ -1,12 +1,15 @@
 // The emulated PC's first and only process (built static by tests/hw/rig.py). It loads the
 // modules the initramfs carries, mounts the host's root read-only over 9p with the rig's folder
 // writable at its own path, runs the rig's guest script there and powers off.
-//   kernel command line:  rig=<the rig's folder on the host>
+//   /rig.conf (in the initramfs), one "key path" a line, a path whole to the end of its line:
+//     rig <the rig's folder on the host>
+//     keep <a host folder the guest's own mounts on /tmp, /run or /dev/shm must not hide>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/mount.h>
 #include <sys/reboot.h>
@@ -14,6 +17,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,14 @@ bool Mount(const char* source, const std::string& target, const char* type, unsi
         return true;
     Say("mount " + target + ": " + std::strerror(errno));
     return false;
+}
+
+// mkdir -p, for a kept folder inside one of the guest's own tmpfs mounts.
+void MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0755);
+    ::mkdir(path.c_str(), 0755);
 }
 
 // Loads /modules/<name>.ko for each line of /modules/order, in that order.
@@ -71,28 +83,50 @@ int main() {
     }
     Mount("proc", "/proc", "proc", 0);
     Mount("sysfs", "/sys", "sysfs", 0);
-    const char* rig = std::getenv("rig");
-    if (!rig || !LoadModules()) {
-        Say("no rig folder on the command line, or a module failed");
+    std::string rig;
+    std::vector<std::string> kept;
+    std::ifstream config("/rig.conf");
+    for (std::string line; std::getline(config, line);) {
+        if (line.rfind("rig ", 0) == 0)
+            rig = line.substr(4);
+        else if (line.rfind("keep ", 0) == 0)
+            kept.push_back(line.substr(5));
+    }
+    if (rig.empty() || !LoadModules()) {
+        Say("no rig folder in /rig.conf, or a module failed");
         PowerOff();
     }
+    // The host's tree as it is at /hostfs; the guest's root at /host is a view of it with the
+    // guest's own mounts on top, and the kept folders put back through them from /hostfs.
+    const std::string host = "/hostfs";
     const std::string root = "/host";
     const char* ninep = "trans=virtio,version=9p2000.L,msize=524288,cache=loose";
-    if (!Mount("root", root, "9p", MS_RDONLY, ninep) ||
-        !Mount("rig", root + rig, "9p", 0, "trans=virtio,version=9p2000.L,msize=524288") ||
-        !Mount("proc", root + "/proc", "proc", 0) || !Mount("sysfs", root + "/sys", "sysfs", 0) ||
-        !Mount("devtmpfs", root + "/dev", "devtmpfs", 0) ||
-        !Mount("devpts", root + "/dev/pts", "devpts", 0, "ptmxmode=0666") ||
-        !Mount("tmpfs", root + "/dev/shm", "tmpfs", 0) ||
-        !Mount("tmpfs", root + "/tmp", "tmpfs", 0) || !Mount("tmpfs", root + "/run", "tmpfs", 0)) {
-        PowerOff();
+    bool mounted =
+        Mount("root", host, "9p", MS_RDONLY, ninep) &&
+        Mount(host.c_str(), root, nullptr, MS_BIND) && Mount("proc", root + "/proc", "proc", 0) &&
+        Mount("sysfs", root + "/sys", "sysfs", 0) &&
+        Mount("devtmpfs", root + "/dev", "devtmpfs", 0) &&
+        Mount("devpts", root + "/dev/pts", "devpts", 0, "ptmxmode=0666") &&
+        Mount("tmpfs", root + "/dev/shm", "tmpfs", 0) &&
+        Mount("tmpfs", root + "/tmp", "tmpfs", 0) && Mount("tmpfs", root + "/run", "tmpfs", 0);
+    for (const std::string& folder : kept) {
+        if (!mounted)
+            break;
+        MakeFolders(root + folder); // exists already unless a tmpfs above covers it
+        mounted = Mount((host + folder).c_str(), root + folder, nullptr, MS_BIND);
     }
+    if (mounted) {
+        MakeFolders(root + rig);
+        mounted = Mount("rig", root + rig, "9p", 0, "trans=virtio,version=9p2000.L,msize=524288");
+    }
+    if (!mounted)
+        PowerOff();
     const pid_t child = ::fork();
     if (child == 0) {
         if (::chroot(root.c_str()) != 0 || ::chdir("/") != 0)
             _exit(127);
-        const std::string script = std::string(rig) + "/guest.sh";
-        const std::string rigVariable = std::string("SORVANE_RIG=") + rig;
+        const std::string script = rig + "/guest.sh";
+        const std::string rigVariable = "SORVANE_RIG=" + rig;
         const char* env[] = {"PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "HOME=/tmp",
                              "LANG=C.UTF-8", rigVariable.c_str(), nullptr};
         ::execle("/bin/sh", "sh", script.c_str(), static_cast<char*>(nullptr), env);

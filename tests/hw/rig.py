@@ -9,29 +9,42 @@ runs tests/hw/test_hardware.cpp against each port. This side then checks what on
 the UART's register writes and the adapter's control requests (QEMU's trace), and the bytes that
 reached the far end. It unplugs and plugs back the adapter when the guest asks.
 
+The cases come from the test program itself (-datatags): each must reach the far end and the
+line exactly once, and every test the rig runs on a port must pass, not skip.
+
     rig.py <build folder> <test_hardware binary>      exit 0 when every check passed
 """
 import glob
+import gzip
 import lzma
 import os
 import re
 import select
+import shlex
 import shutil
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MODULES = ["usb-common", "usbcore", "xhci-hcd", "xhci-pci", "usbserial", "ftdi_sio",
-           "virtio_ring", "virtio", "virtio_pci_legacy_dev", "virtio_pci_modern_dev", "virtio_pci",
-           "netfs", "fscache", "9pnet", "9pnet_virtio", "9p"]
+CHECKOUT = os.path.dirname(os.path.dirname(HERE))
+# The drivers the guest needs; what they stand on, and the order, come from the kernel package's
+# own dependencies (depmod), so each kernel release gets its own list.
+MODULE_ROOTS = ["xhci-pci", "ftdi_sio", "virtio_pci", "9pnet_virtio", "9p"]
 TRACE_EVENTS = ["serial_write", "usb_serial_set_baud", "usb_serial_set_data",
                 "usb_serial_handle_control"]
 GUEST_TIMEOUT_S = 1500
 FLOOD_LINE = b"0123456789abcdefghijklmnopqrstuvwxyz-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-CASES_PER_PORT = 8 * 2 * 2 * 3  # the form's speeds × data bits × stop bits × parities
+# The test functions each port runs; every one of them must pass there.
+PORT_TESTS = {
+    "uart": ["formSettingsReachTheLine", "everyByteValueBothWays"],
+    "usb": ["formSettingsReachTheLine", "everyByteValueBothWays", "unplugWhileReceiving",
+            "unplugWhileSending"],
+}
+CASE_FUNCTION = "formSettingsReachTheLine"
 
 
 def log(text):
@@ -41,8 +54,10 @@ def log(text):
 # ---- the guest: kernel, modules, init ---------------------------------------------------------
 
 def kernel_package():
+    # apt's words follow the user's language; the field names are read here.
     out = subprocess.run(["apt-cache", "depends", "linux-image-amd64"], check=True,
-                         capture_output=True, text=True).stdout
+                         capture_output=True, text=True,
+                         env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
     names = re.findall(r"Depends: (linux-image-\d\S*)", out)
     if not names:
         sys.exit("apt-cache names no kernel package behind linux-image-amd64")
@@ -51,47 +66,105 @@ def kernel_package():
 
 def elf_from_bzimage(bzimage):
     """The uncompressed kernel inside a bzImage: booted as ELF (PVH), it skips decompression,
-    seconds of it under TCG."""
+    seconds of it under TCG. None when its payload is not xz (QEMU then boots the bzImage)."""
     data = open(bzimage, "rb").read()
     start = data.find(b"\xfd7zXZ\x00")
     if start < 0:
-        sys.exit(f"{bzimage}: no xz payload (the rig knows only xz-compressed kernels)")
+        return None
     return lzma.LZMADecompressor().decompress(data[start:])
 
 
+def module_name(path):
+    return re.sub(r"\.ko(\.\w+)?$", "", os.path.basename(path)).replace("-", "_")
+
+
+def module_load_order(dep_text, builtin_text, roots):
+    """The modules to load for `roots`, each after what it depends on, from modules.dep (a line
+    "path: dependency paths..."); roots built into the kernel need nothing."""
+    deps, paths = {}, {}
+    for line in dep_text.splitlines():
+        if ":" not in line:
+            continue
+        path, rest = line.split(":", 1)
+        name = module_name(path)
+        deps[name], paths[name] = [module_name(d) for d in rest.split()], path
+    builtin = {module_name(line.strip()) for line in builtin_text.splitlines() if line.strip()}
+    order = []
+
+    def visit(name, chain):
+        if name in order or name in builtin:
+            return
+        if name not in deps:
+            sys.exit(f"the kernel package has no module {name} (needed by {' <- '.join(chain)})")
+        for dependency in deps[name]:
+            visit(dependency, chain + [dependency])
+        order.append(name)
+
+    for root in roots:
+        visit(root.replace("-", "_"), [root])
+    return [(name, paths[name]) for name in order]
+
+
+def decompressed(path):
+    blob = open(path, "rb").read()
+    if path.endswith(".xz"):
+        return lzma.decompress(blob)
+    if path.endswith(".gz"):
+        return gzip.decompress(blob)
+    if path.endswith(".zst"):
+        return subprocess.run(["zstd", "-dc", path], check=True, capture_output=True).stdout
+    return blob
+
+
 def prepare_kernel(cache):
-    """Downloads and unpacks the kernel package once; the cache is keyed by its name."""
+    """Downloads the kernel package once (the cache is keyed by its name) and takes out of it the
+    kernel and the modules MODULE_ROOTS need, decompressed, with their load order."""
     package = kernel_package()
     folder = os.path.join(cache, package)
-    if os.path.exists(os.path.join(folder, "ready")):
+    ready = os.path.join(folder, "ready")
+    wanted = " ".join(MODULE_ROOTS) + "\n"
+    if os.path.exists(ready) and open(ready).read() == wanted:
         return folder
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    log(f"downloading {package} (once; kept in {cache})")
-    subprocess.run(["apt-get", "download", "-qq", package], cwd=folder, check=True)
-    deb = glob.glob(os.path.join(folder, "*.deb"))[0]
-    unpacked = os.path.join(folder, "unpacked")
-    subprocess.run(["dpkg-deb", "-x", deb, unpacked], check=True)
-    os.remove(deb)
-    vmlinuz = glob.glob(os.path.join(unpacked, "boot", "vmlinuz-*"))[0]
-    with open(os.path.join(folder, "vmlinux"), "wb") as out:
-        out.write(elf_from_bzimage(vmlinuz))
-    modules = os.path.join(folder, "modules")
-    os.makedirs(modules)
-    for name in MODULES:
-        found = glob.glob(os.path.join(unpacked, "lib", "modules", "*", "kernel", "**",
-                                       name + ".ko*"), recursive=True)
-        if not found:
-            sys.exit(f"{package} has no module {name}")
-        blob = open(found[0], "rb").read()
-        if found[0].endswith(".xz"):
-            blob = lzma.decompress(blob)
-        elif found[0].endswith(".zst"):
-            blob = subprocess.run(["zstd", "-dc", found[0]], check=True,
-                                  capture_output=True).stdout
-        open(os.path.join(modules, name + ".ko"), "wb").write(blob)
-    shutil.rmtree(unpacked)
-    open(os.path.join(folder, "ready"), "w").close()
+    os.makedirs(folder, exist_ok=True)
+    debs = glob.glob(os.path.join(folder, "*.deb"))
+    if not debs:
+        log(f"downloading {package} (once; kept in {cache})")
+        subprocess.run(["apt-get", "download", "-qq", package], cwd=folder, check=True)
+        debs = glob.glob(os.path.join(folder, "*.deb"))
+    with tempfile.TemporaryDirectory(dir=folder) as unpacked:
+        subprocess.run(["dpkg-deb", "-x", debs[0], unpacked], check=True)
+        vmlinuz = glob.glob(os.path.join(unpacked, "boot", "vmlinuz-*"))[0]
+        elf = elf_from_bzimage(vmlinuz)
+        for name in ("vmlinux", "vmlinuz"):
+            if os.path.exists(os.path.join(folder, name)):
+                os.remove(os.path.join(folder, name))
+        if elf:
+            open(os.path.join(folder, "vmlinux"), "wb").write(elf)
+        else:
+            shutil.copy(vmlinuz, os.path.join(folder, "vmlinuz"))
+        # Debian 12 ships /lib/modules, 13 /usr/lib/modules; depmod -b wants the folder that
+        # holds lib/modules.
+        trees = glob.glob(os.path.join(unpacked, "lib", "modules", "*")) + glob.glob(
+            os.path.join(unpacked, "usr", "lib", "modules", "*"))
+        if len(trees) != 1:
+            sys.exit(f"{package}: wanted one modules folder, found {trees}")
+        tree = trees[0]
+        version = os.path.basename(tree)
+        base = os.path.dirname(os.path.dirname(os.path.dirname(tree)))
+        depmod = shutil.which("depmod") or "/sbin/depmod"
+        subprocess.run([depmod, "-b", base, version], check=True)
+        builtin = os.path.join(tree, "modules.builtin")
+        order = module_load_order(open(os.path.join(tree, "modules.dep")).read(),
+                                  open(builtin).read() if os.path.exists(builtin) else "",
+                                  MODULE_ROOTS)
+        modules = os.path.join(folder, "modules")
+        shutil.rmtree(modules, ignore_errors=True)
+        os.makedirs(modules)
+        for name, path in order:
+            open(os.path.join(modules, name + ".ko"), "wb").write(
+                decompressed(os.path.join(tree, path)))
+        open(os.path.join(modules, "order"), "w").write("".join(n + "\n" for n, _ in order))
+    open(ready, "w").write(wanted)
     return folder
 
 
@@ -109,15 +182,20 @@ def cpio_newc(entries):
     return bytes(out)
 
 
-def build_initramfs(build, kernel):
+def build_initramfs(build, kernel, config):
+    """The guest's init, its modules, and rig.conf: the rig's folder and the host folders the
+    guest must see through its own mounts, one "key path" a line."""
     init = os.path.join(build, "init")
     subprocess.run(["g++", "-std=c++20", "-static", "-O2", "-Wall", "-Wextra", "-Werror", "-o",
                     init, os.path.join(HERE, "guest_init.cpp")], check=True)
+    modules = os.path.join(kernel, "modules")
+    order = open(os.path.join(modules, "order")).read().split()
     entries = [("init", 0o100755, open(init, "rb").read()), ("modules", 0o40755, None),
-               ("modules/order", 0o100644, "\n".join(MODULES).encode() + b"\n")]
-    for name in MODULES:
+               ("modules/order", 0o100644, "".join(n + "\n" for n in order).encode()),
+               ("rig.conf", 0o100644, "".join(f"{k} {v}\n" for k, v in config).encode())]
+    for name in order:
         entries.append((f"modules/{name}.ko", 0o100644,
-                        open(os.path.join(kernel, "modules", name + ".ko"), "rb").read()))
+                        open(os.path.join(modules, name + ".ko"), "rb").read()))
     path = os.path.join(build, "initramfs.cpio")
     open(path, "wb").write(cpio_newc(entries))
     return path
@@ -131,11 +209,12 @@ export XDG_RUNTIME_DIR=/run/user && mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 cd "$SORVANE_RIG"
 for i in $(seq 100); do [ -e /dev/ttyUSB0 ] && break; sleep 0.1; done
 echo "=== 16550 (/dev/ttyS1) ==="
-SORVANE_TEST_DEVICE=/dev/ttyS1 SORVANE_TEST_FAR_END=echo {binary} -o uart.txt,txt -o -,txt
+SORVANE_TEST_DEVICE=/dev/ttyS1 SORVANE_TEST_FAR_END=echo {binary} {uart_tests} \\
+    -o uart.txt,txt -o -,txt
 echo $? > uart.status
 echo "=== FTDI (/dev/ttyUSB0) ==="
 SORVANE_TEST_DEVICE=/dev/ttyUSB0 SORVANE_TEST_FAR_END=echo SORVANE_TEST_UNPLUG="$SORVANE_RIG" \\
-    {binary} -o usb.txt,txt -o -,txt
+    {binary} {usb_tests} -o usb.txt,txt -o -,txt
 echo $? > usb.status
 """
 
@@ -250,37 +329,74 @@ def serve_requests(run, ftdi, qemu):
         os.remove(request)
 
 
+def qemu_value(text):
+    """A value inside QEMU's comma-separated options: a comma in it is doubled."""
+    return text.replace(",", ",,")
+
+
+def folders_to_keep(binary):
+    """The host folders the guest must see as they are: the checkout and the test program's."""
+    kept = []
+    for folder in sorted({CHECKOUT, os.path.dirname(binary)}, key=len):
+        if not any(folder == k or folder.startswith(k.rstrip("/") + "/") for k in kept):
+            kept.append(folder)
+    return kept
+
+
 def run_guest(build, binary):
     kernel = prepare_kernel(os.path.join(build, "cache"))
-    initramfs = build_initramfs(build, kernel)
     run = os.path.join(build, "run")
+    for path in [run, binary] + folders_to_keep(binary):
+        if "\n" in path or "\0" in path:
+            sys.exit(f"a path with a line break cannot be passed to the guest: {path!r}")
+    config = [("rig", run)] + [("keep", folder) for folder in folders_to_keep(binary)]
+    initramfs = build_initramfs(build, kernel, config)
     shutil.rmtree(run, ignore_errors=True)
     os.makedirs(run)
-    open(os.path.join(run, "guest.sh"), "w").write(GUEST_SCRIPT.format(binary=binary))
-    open(os.path.join(run, "events"), "w").write("\n".join(TRACE_EVENTS) + "\n")
+    open(os.path.join(run, "guest.sh"), "w").write(GUEST_SCRIPT.format(
+        binary=shlex.quote(binary), uart_tests=" ".join(PORT_TESTS["uart"]),
+        usb_tests=" ".join(PORT_TESTS["usb"])))
     at = lambda name: os.path.join(run, name)
+    # The sockets, the kernel and QEMU's own files in a short folder of their own: a socket's
+    # path has room for 107 bytes, and QEMU's options split at commas.
+    short = tempfile.mkdtemp(prefix="sorvane-rig-")
+    try:
+        kernel_file = os.path.join(kernel, "vmlinux")
+        if not os.path.exists(kernel_file):
+            kernel_file = os.path.join(kernel, "vmlinuz")
+        for name, source in (("kernel", kernel_file), ("initramfs", initramfs)):
+            os.symlink(source, os.path.join(short, name))
+        open(os.path.join(short, "events"), "w").write("\n".join(TRACE_EVENTS) + "\n")
+        return boot(run, short, at)
+    finally:
+        shutil.rmtree(short, ignore_errors=True)
+
+
+def boot(run, short, at):
+    here = lambda name: os.path.join(short, name)
+    loglevel = os.environ.get("SORVANE_RIG_LOGLEVEL", "1")
     qemu_cmd = [
         "qemu-system-x86_64", "-machine", "pc,accel=tcg", "-m", "768", "-nodefaults",
         "-no-user-config", "-display", "none", "-no-reboot",
-        "-kernel", os.path.join(kernel, "vmlinux"), "-initrd", initramfs,
-        "-append", f"console=ttyS0 loglevel={os.environ.get('SORVANE_RIG_LOGLEVEL', '1')} panic=-1 rig={run}",
-        "-chardev", f"file,id=console,path={at('console.log')}", "-serial", "chardev:console",
-        "-chardev", f"socket,id=uart,path={at('uart.sock')},server=on,wait=off",
+        "-kernel", here("kernel"), "-initrd", here("initramfs"),
+        "-append", f"console=ttyS0 loglevel={loglevel} panic=-1",
+        "-chardev", f"file,id=console,path={here('console.log')}", "-serial", "chardev:console",
+        "-chardev", f"socket,id=uart,path={here('uart.sock')},server=on,wait=off",
         "-serial", "chardev:uart",
         "-device", "qemu-xhci,id=xhci",
-        "-chardev", f"socket,id=ftdi,path={at('ftdi.sock')},server=on,wait=off",
+        "-chardev", f"socket,id=ftdi,path={here('ftdi.sock')},server=on,wait=off",
         "-device", "usb-serial,id=ftdi,bus=xhci.0,chardev=ftdi",
         "-fsdev", "local,id=root,path=/,security_model=none,readonly=on,multidevs=remap",
         "-device", "virtio-9p-pci,fsdev=root,mount_tag=root",
-        "-fsdev", f"local,id=rig,path={run},security_model=none",
+        "-fsdev", f"local,id=rig,path={qemu_value(run)},security_model=none",
         "-device", "virtio-9p-pci,fsdev=rig,mount_tag=rig",
-        "-trace", f"events={at('events')}", "-D", at("trace.log"),
+        "-trace", f"events={here('events')}", "-D", here("trace.log"),
     ]
     log("booting the emulated PC")
     started = time.monotonic()
     qemu = subprocess.Popen(qemu_cmd, stdout=open(at("qemu.log"), "wb"), stderr=subprocess.STDOUT)
-    uart = Peer(at("uart.sock"), at("uart.far-end"))
-    ftdi = Peer(at("ftdi.sock"), at("ftdi.far-end"))
+    uart = Peer(here("uart.sock"), at("uart.far-end"))
+    ftdi = Peer(here("ftdi.sock"), at("ftdi.far-end"))
     uart.start()
     ftdi.start()  # the adapter attaches once its far end is connected
     threading.Thread(target=serve_requests, args=(run, ftdi, qemu), daemon=True).start()
@@ -291,27 +407,92 @@ def run_guest(build, binary):
         qemu.wait()
         log(f"the guest did not finish within {GUEST_TIMEOUT_S} s")
     log(f"the guest ran {time.monotonic() - started:.0f} s; QEMU exited with {qemu.returncode}")
+    for name in ("console.log", "trace.log"):
+        if os.path.exists(here(name)):
+            shutil.move(here(name), at(name))
     return run
-
 
 
 # ---- what only the host sees ------------------------------------------------------------------
 
-CASE = re.compile(rb"CASE (\d+) (\d)([NOE])(\d) rts=(\d) dtr=(\d)\r")
+CASE_TAG = re.compile(r"(\d+) (\d)([NOE])(\d) rts=(\d) dtr=(\d)")
+CASE = re.compile(rb"CASE (\d+ \d[NOE]\d rts=\d dtr=\d)\r")
 
 
-def cases_in(far_end):
-    """The settings each marker line named, in the order they reached the far end."""
-    return [(int(m[1]), int(m[2]), m[3].decode(), int(m[4]), int(m[5]), int(m[6]))
-            for m in CASE.finditer(far_end)]
+def parse_case(tag):
+    m = CASE_TAG.fullmatch(tag)
+    if not m:
+        sys.exit(f"the test program names a case the rig cannot read: {tag!r}")
+    return (int(m[1]), int(m[2]), m[3], int(m[4]), int(m[5]), int(m[6]))
+
+
+def cases_of(binary):
+    """The test program's own cases, in its order: its data tags for the settings test."""
+    with tempfile.TemporaryDirectory() as config:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config,
+                   NO_AT_BRIDGE="1")
+        env.pop("SORVANE_TEST_DEVICE", None)
+        out = subprocess.run([binary, "-datatags"], check=True, capture_output=True, text=True,
+                             env=env).stdout
+    prefix = f"TestHardware {CASE_FUNCTION} "
+    tags = [line[len(prefix):] for line in out.splitlines() if line.startswith(prefix)]
+    if not tags:
+        sys.exit(f"{binary} -datatags names no case of {CASE_FUNCTION}")
+    return tags
+
+
+def markers_in(far_end):
+    """The cases each marker line named, in the order they reached the far end."""
+    return [m[1].decode() for m in CASE.finditer(far_end)]
+
+
+def check_markers(markers, tags):
+    """Each of the test program's cases reached the far end exactly once, and nothing else."""
+    failures = []
+    seen = {}
+    for marker in markers:
+        seen[marker] = seen.get(marker, 0) + 1
+    for tag in tags:
+        if tag not in seen:
+            failures.append(f"CASE {tag} never reached the far end")
+    for marker, count in seen.items():
+        if marker not in tags:
+            failures.append(f"CASE {marker} reached the far end, and the test has no such case")
+        elif count > 1:
+            failures.append(f"CASE {marker} reached the far end {count} times")
+    return failures
+
+
+RESULT = re.compile(r"^(PASS   |FAIL!  |SKIP   |XFAIL  |XPASS  |BPASS  |BFAIL  |BXPASS |BXFAIL ): "
+                    r"TestHardware::(\w+)\((.*)\)", re.M)
+
+
+def check_results(report, functions, tags):
+    """The test program's own report for a port (-o file,txt): every function the rig ran there,
+    each case of the settings test, passed; a skip is a failure here."""
+    failures, passed = [], set()
+    for m in RESULT.finditer(report):
+        verdict, function, tag = m[1].strip(), m[2], m[3]
+        if verdict == "PASS":
+            passed.add((function, tag))
+        elif function in functions or verdict != "SKIP":
+            failures.append(f"{function}({tag}): {verdict}")
+    for function in functions:
+        wanted = tags if function == CASE_FUNCTION else [""]
+        missing = [tag for tag in wanted if (function, tag) not in passed]
+        if missing:
+            failures.append(f"{function}: {len(missing)} of {len(wanted)} did not pass "
+                            f"({', '.join(missing[:3]) or 'no data tag'}...)")
+    return failures
 
 
 def check_uart_registers(trace, expected_cases):
     """Replays the UART's register writes. When a marker line has gone out through the transmit
     register, the divisor, line control and modem control must be what it names; another
     program's settings (stick parity, 6 bits) must have reached the UART before it; and the first
-    modem-control write after it (Close Com) must drop DTR and leave RTS."""
-    failures, seen = [], []
+    modem-control write after it (Close Com) must drop DTR and leave RTS. Returns the failures
+    and the number of cases that held."""
+    failures, seen, held = [], [], 0
     lcr = dll = dlm = mcr = 0
     line = bytearray()
     foreign_seen = False
@@ -334,6 +515,7 @@ def check_uart_registers(trace, expected_cases):
                 if val & 1 or bool(val & 2) != rts:
                     failures.append(f"{case}: after Close Com MCR=0x{val:02x}, wanted DTR off "
                                     f"and RTS {'on' if rts else 'off'}")
+                    held -= 1
                 close_pending = None
             mcr = val
         elif addr == 0:
@@ -344,10 +526,8 @@ def check_uart_registers(trace, expected_cases):
             line.clear()
             if not found:
                 continue
-            baud, bits, parity, stop, rts, dtr = (int(found[1]), int(found[2]),
-                                                  found[3].decode(), int(found[4]),
-                                                  int(found[5]), int(found[6]))
-            name = found[0].decode().strip()
+            name = "CASE " + found[1].decode()
+            baud, bits, parity, stop, rts, dtr = parse_case(found[1].decode())
             seen.append((baud, bits, parity, stop, rts, dtr))
             want_lcr = (bits - 5) | (0x04 if stop == 2 else 0) | {"N": 0, "O": 0x08,
                                                                    "E": 0x18}[parity]
@@ -364,94 +544,125 @@ def check_uart_registers(trace, expected_cases):
                 problems.append("another program's settings never reached the UART before it")
             if problems:
                 failures.append(f"{name}: " + "; ".join(problems))
+            else:
+                held += 1
             foreign_seen = False
-            if dtr:
+            if dtr:  # Linux writes the register only when a line changes
                 close_pending = (name, rts)
+    if close_pending:
+        failures.append(f"{close_pending[0]}: Close Com never wrote the modem control register")
+        held -= 1
     if seen != expected_cases:
         failures.append(f"{len(seen)} marker lines went out through the UART, "
-                        f"{len(expected_cases)} reached the far end")
-    return failures
+                        f"{len(expected_cases)} reached the far end, or in another order")
+    return failures, held
+
+
+FTDI_MODEM_CTRL, FTDI_GET_MODEM_STATUS = 0x4001, 0xC005
 
 
 def check_adapter_requests(trace, expected_cases):
     """Replays the adapter's control requests. Another program's settings (1200 baud) start a
-    case; before the next one starts, the adapter must have held the case's speed (within the
-    FTDI's divisor rounding), size, parity, stop bits and modem lines all at once."""
-    failures = []
+    case. The state the adapter holds when the test reads the modem lines back (TIOCMGET asks
+    the adapter for its status: the case's last such request), just before Close Com, must be
+    the case's speed (within the FTDI's divisor rounding), size, parity, stop bits and modem
+    lines; the next modem request (Close Com) must drop DTR and leave RTS. Returns the failures
+    and the number of cases that held."""
     baud, data, modem = None, None, 0
-    segments, current = [], None
+    segments = []  # per case: [state at its last status read, the first modem write after it]
     for m in re.finditer(r"^usb_serial_(set_baud|set_data|handle_control) dev \S+ (.*)$", trace,
                          re.M):
         kind, rest = m[1], m[2]
         if kind == "set_baud":
             new = int(rest.split()[-1])
             if new == 1200 and baud != 1200:
-                current = set()
-                segments.append(current)
+                segments.append([None, None])
             baud = new
         elif kind == "set_data":
             d = re.match(r"parity (\w), data bits (\d), stop bits (\d)", rest)
             data = (d[1], int(d[2]), int(d[3]))
         else:
             c = re.match(r"got control 0x([0-9a-f]+), value 0x([0-9a-f]+)", rest)
-            if c and int(c[1], 16) == 0x4001:
-                value = int(c[2], 16)
+            if not c or not segments:
+                continue
+            request, value = int(c[1], 16), int(c[2], 16)
+            if request == FTDI_GET_MODEM_STATUS:
+                segments[-1] = [(baud, data, modem), None]
+            elif request == FTDI_MODEM_CTRL:
+                if segments[-1][0] is not None and segments[-1][1] is None:
+                    segments[-1][1] = value
                 if value & 0x100:
                     modem = (modem & ~1) | (value & 1)
                 if value & 0x200:
                     modem = (modem & ~2) | (value & 2)
-        if current is not None and baud and data:
-            current.add((baud, data, modem))
     if len(segments) < len(expected_cases):
         return [f"the adapter saw {len(segments)} foreign settings, "
-                f"wanted one before each of {len(expected_cases)} cases"]
-    for (b, bits, parity, stop, rts, dtr), states in zip(expected_cases, segments):
-        if not any(abs(sb - b) <= b * 0.03 and sd == (parity, bits, stop) and sm == dtr | rts << 1
-                   for sb, sd, sm in states):
-            failures.append(f"CASE {b} {bits}{parity}{stop} rts={rts} dtr={dtr}: the adapter "
-                            f"never held it (it held {sorted(states)[:6]}...)")
-    return failures
+                f"wanted one before each of {len(expected_cases)} cases"], 0
+    failures, held = [], 0
+    for (b, bits, parity, stop, rts, dtr), (state, close) in zip(expected_cases, segments):
+        name = f"CASE {b} {bits}{parity}{stop} rts={rts} dtr={dtr}"
+        if state is None:
+            failures.append(f"{name}: the modem lines were never read back")
+            continue
+        sb, sd, sm = state
+        problems = []
+        if sb is None or abs(sb - b) > b * 0.03:
+            problems.append(f"speed {sb}")
+        if sd != (parity, bits, stop):
+            problems.append(f"data {sd}")
+        if sm != dtr | rts << 1:
+            problems.append(f"DTR {sm & 1}, RTS {sm >> 1 & 1}")
+        if close is None or not close & 0x100 or close & 1 or close & 0x200:
+            problems.append(f"Close Com's modem request {close if close is None else hex(close)}"
+                            ", wanted DTR dropped and RTS left")
+        if problems:
+            failures.append(f"{name}: before Close Com the adapter held " + "; ".join(problems))
+        else:
+            held += 1
+    return failures, held
 
 
-def check(run):
+def check(run, tags):
     ok = True
-    for port in ("uart", "usb"):
+    trace = open(os.path.join(run, "trace.log"), errors="replace").read()
+    every_byte = bytes(range(256)) * 20
+    cases = [parse_case(tag) for tag in tags]
+    for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end")):
+        failures = []
         status_file = os.path.join(run, f"{port}.status")
         status = open(status_file).read().strip() if os.path.exists(status_file) else "missing"
         if status != "0":
-            ok = False
-            log(f"FAIL: the guest's tests on the {port} ended with {status}")
-    trace = open(os.path.join(run, "trace.log"), errors="replace").read()
-    every_byte = bytes(range(256)) * 20
-    for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end")):
+            failures.append(f"the guest's tests ended with {status}")
+        report_file = os.path.join(run, f"{port}.txt")
+        report = open(report_file, errors="replace").read() if os.path.exists(report_file) else ""
+        failures += check_results(report, PORT_TESTS[port], tags)
         far_end = open(os.path.join(run, far), "rb").read()
-        cases = cases_in(far_end)
-        if len(cases) != CASES_PER_PORT:
-            ok = False
-            log(f"FAIL: {len(cases)} marker lines reached the {port}'s far end, "
-                f"wanted {CASES_PER_PORT}")
+        markers = markers_in(far_end)
+        failures += check_markers(markers, tags)
         if every_byte not in far_end:
-            ok = False
-            log(f"FAIL: the {port}'s far end never got the 256 byte values 20 times in a row")
-        failures = (check_uart_registers(trace, cases) if port == "uart"
-                    else check_adapter_requests(trace, cases))
+            failures.append("the far end never got the 256 byte values 20 times in a row")
+        judged, held = (check_uart_registers(trace, [parse_case(m) for m in markers])
+                        if port == "uart" else check_adapter_requests(trace, cases))
+        failures += judged
         for failure in failures[:20]:
             log(f"FAIL ({port}): {failure}")
+        if len(failures) > 20:
+            log(f"FAIL ({port}): ... {len(failures) - 20} more")
         ok = ok and not failures
-        if not failures:
-            log(f"{port}: {len(cases)} cases held on the line, as the host saw it")
+        log(f"{port}: {held} cases held on the line, as the host saw it")
     return ok
 
 
 def main():
     build, binary = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    tags = cases_of(binary)
     run = run_guest(build, binary)
     guest_log = os.path.join(run, "guest.log")
     if os.path.exists(guest_log):
         for text in open(guest_log, errors="replace"):
             if not text.startswith(("PASS", "Config:", "*********")):
                 print("  guest: " + text, end="")
-    ok = check(run)
+    ok = check(run, tags)
     log("PASS" if ok else f"FAIL (the run's files: {run})")
     sys.exit(0 if ok else 1)
 

@@ -198,20 +198,32 @@ void TestHardware::initTestCase() {
     m_unplugFolder = QString::fromLocal8Bit(Env("SORVANE_TEST_UNPLUG"));
 }
 
+// The rows are the view's own choice lists, every combination of them; the rig reads them back
+// with -datatags and expects each marker exactly once. The four RTS/DTR states go in turn, so
+// each meets every other setting.
 void TestHardware::formSettingsReachTheLine_data() {
     QTest::addColumn<Form>("form");
-    const int speeds[] = {2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200};
-    const char* letters[] = {"N", "O", "E"};
+    HardwareView hw;
+    const auto values = [](const CComboBox& box) {
+        QList<int> list;
+        for (int i = 0; i < box.GetCount(); ++i)
+            list.append(int(box.GetItemData(i)));
+        return list;
+    };
+    const char letters[] = {'N', 'O', 'E'}; // NOPARITY, ODDPARITY, EVENPARITY
     int row = 0;
-    for (int baud : speeds)
-        for (int dataBits : {7, 8})
-            for (int stopBits : {1, 2})
-                for (int parity = 0; parity < 3; ++parity, ++row) {
-                    // The four RTS/DTR states in turn, so each meets every other setting.
-                    const Form form{baud,     dataBits,       parity,
-                                    stopBits, (row & 1) != 0, (row & 2) != 0};
-                    QTest::addRow("%d %d%s%d rts=%d dtr=%d", baud, dataBits, letters[parity],
-                                  stopBits, int(form.rts), int(form.dtr))
+    for (int baud : values(hw.view.m_cbBaudrate))
+        for (int dataBits : values(hw.view.m_cbDataBits))
+            for (int stopBits : values(hw.view.m_cbStopBits))
+                for (int parity : values(hw.view.m_cbParity)) {
+                    if (parity < 0 || parity > EVENPARITY)
+                        QFAIL("a parity the marker has no letter for");
+                    const Form form{baud,           dataBits,
+                                    parity,         stopBits == TWOSTOPBITS ? 2 : 1,
+                                    (row & 1) != 0, (row & 2) != 0};
+                    ++row;
+                    QTest::addRow("%d %d%c%d rts=%d dtr=%d", baud, dataBits, letters[parity],
+                                  form.stopBits, int(form.rts), int(form.dtr))
                         << form;
                 }
 }
@@ -233,7 +245,8 @@ void TestHardware::formSettingsReachTheLine() {
     }
 
     const std::optional<termios2> held = LineSettings(LayerDescriptor(m_device));
-    QVERIFY(held.has_value());
+    if (!held)
+        QFAIL("the layer holds no descriptor for the device, or TCGETS2 failed");
     const tcflag_t cflag = held->c_cflag;
     QCOMPARE(int(held->c_ospeed), form.baud);
     QCOMPARE(int(held->c_ispeed), form.baud);
@@ -287,7 +300,8 @@ void TestHardware::everyByteValueBothWays() {
     QFile file(capture);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), all);
-    QVERIFY(all.endsWith(hw.Box()) || hw.Box() == all);
+    const QByteArray box = hw.Box(); // the capture's tail, or all of it
+    QVERIFY2(box.size() >= 3 * 256 && all.endsWith(box), box.right(100).constData());
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 0);
 }
@@ -356,7 +370,8 @@ void TestHardware::UnplugWhile(bool sending) {
             QFAIL(QByteArray("line " + QByteArray::number(i) + " is \"" + lines[i] + "\"")
                       .constData());
     }
-    QVERIFY(captured.endsWith(hw.Box().right(200)));
+    const QByteArray box = hw.Box();
+    QVERIFY2(box.size() >= 200 && captured.endsWith(box.right(200)), box.right(100).constData());
 
     QVERIFY(AskHost("plug"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromLocal8Bit(m_device)), 10000);
