@@ -14,6 +14,9 @@
 #define SORVANE_TEST_LOCALES ""
 #endif
 
+// setlocale changes the whole process: it is made and undone on the test's own thread, around a
+// test that has no port open, so no thread of ours reads the locale meanwhile.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 struct LocaleForTest {
     bool active = false;
 
@@ -65,3 +68,4 @@ private:
     bool m_hadLocPath = false;
     QByteArray m_name;
 };
+// NOLINTEND(concurrency-mt-unsafe)
