@@ -15,23 +15,28 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# What building and running the program needs (./sorvane.sh run).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-          libx11-dev fonts-dejavu-core xvfb xauth socat clang-tidy
-          dpkg-dev file lintian desktop-file-utils appstream man-db
-          dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+          qt6-qpa-plugins fonts-dejavu-core)
+
+# What the tests, the checks and the package need besides (./sorvane.sh test and the rest).
+TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
+               desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+               locales libc-l10n)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.
-HW_PACKAGES=(qemu-system-x86)
+HW_PACKAGES=(qemu-system-x86 kmod)
 
 # Only for ./sorvane.sh fuzz: clang and its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 FUZZ_TARGETS=(fuzz_hex_bytes fuzz_integer_text fuzz_settings_file fuzz_device_name
               fuzz_display_decoding)
 
-# The sources are laid out by this clang-format release; another lays some lines out otherwise, so
-# only this one may judge them. Releases that do not carry it skip the check (CI never does).
-CLANG_FORMAT_PINNED=14
+# One clang-format and one clang-tidy release judge the code on every Debian release we support
+# (12 and 13 both carry it): another clang-format lays some lines out otherwise, and another
+# clang-tidy knows other checks.
+CLANG_RELEASE=19
 
 install_missing() {
     local missing=()
@@ -48,44 +53,49 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Installs a package if this release has it; says nothing and fails when it does not.
-install_if_available() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    [ -n "$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v none)" ] ||
-        "${sudo[@]}" apt-get update -qq
-    [ -n "$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p' | grep -v none)" ] ||
-        return 1
-    echo "Installing: $1"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$1"
-}
-
 check_format() {
-    local tool="clang-format-$CLANG_FORMAT_PINNED"
-    if ! install_if_available "$tool" || ! command -v "$tool" >/dev/null; then
-        if [ "${CI:-}" = true ]; then
-            echo "$tool is needed to check the formatting, and this release does not carry it" >&2
-            return 1
-        fi
-        echo "skipped: the layout is checked with $tool, which this release does not carry"
-        return 0
-    fi
     # Our sources as .clang-format has them; any difference fails the run.
     find app platform terminal res tests bench scripts \( -name '*.cpp' -o -name '*.h' \) -print0 |
-        xargs -0 "$tool" --dry-run --Werror
+        xargs -0 "clang-format-$CLANG_RELEASE" --dry-run --Werror
+}
+
+# Every check .clang-tidy names must be one this clang-tidy knows: an unknown name runs nothing,
+# silently.
+check_tidy_names() {
+    local known unknown
+    known=$("clang-tidy-$CLANG_RELEASE" --list-checks --checks='*' | sed -n 's/^ \{4\}//p')
+    unknown=$(sed -n '/^Checks:/,/^[A-Za-z]/p' .clang-tidy | grep -oE '^ +[a-z][a-z0-9.-]+' |
+        tr -d ' ' | grep -vxF -f <(printf '%s\n' "$known") || true)
+    if [ -n "$unknown" ]; then
+        echo ".clang-tidy names checks clang-tidy-$CLANG_RELEASE does not know:" $unknown >&2
+        return 1
+    fi
+}
+
+# ctest shows a test that skipped anything as "Skipped". In CI, where everything the tests need is
+# installed, only test_hardware may skip (it needs a real port: ./sorvane.sh hwtest runs it).
+check_skips() {
+    local skipped
+    skipped=$(sed -n 's/.*Test *#[0-9]*: \([A-Za-z0-9_]*\) .*\*\*\*Skipped.*/\1/p' "$1" |
+        grep -vx test_hardware || true)
+    if [ -n "$skipped" ] && [ "${CI:-}" = true ]; then
+        echo "skipped in CI, where all they need is installed:" $skipped >&2
+        return 1
+    fi
 }
 
 build() {
-    cmake --preset "$1" >/dev/null
+    cmake --preset "$1" >/dev/null || return 1
     cmake --build --preset "$1"
 }
 
-# Builds the release preset and packs it; prints the package's path.
+# Builds the release preset and packs it; prints the package's path. Fails, and prints nothing,
+# when the build or the packing fails, so no older package is taken for this one.
 package() {
-    build release >&2
+    rm -f build/release/sorvane_*.deb
+    build release >&2 || return 1
     # Debian's modes for what goes in, whatever the builder's umask.
-    (umask 022 && cd build/release && rm -f sorvane_*.deb && cpack -G DEB >&2)
+    (umask 022 && cd build/release && cpack -G DEB >&2) || return 1
     ls build/release/sorvane_*.deb
 }
 
@@ -112,38 +122,41 @@ run)
     exec ./build/dev/sorvane "$@"
     ;;
 test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     status=0
-    echo "=== format ==="
+    echo "=== format (clang-format-$CLANG_RELEASE) ==="
     check_format || status=1
     for preset in dev asan; do
         echo "=== $preset build ==="
         build "$preset"
         if [ "$preset" = dev ]; then
-            echo "=== clang-tidy (checks and why: .clang-tidy) ==="
-            run-clang-tidy -p build/dev -j "$(nproc)" -quiet \
+            echo "=== clang-tidy-$CLANG_RELEASE (checks and why: .clang-tidy) ==="
+            check_tidy_names || status=1
+            "run-clang-tidy-$CLANG_RELEASE" -p build/dev -j "$(nproc)" -quiet \
                 "$PWD/(app|platform|terminal|res|tests|bench)/" >build/dev/clang-tidy.log 2>&1 ||
                 { grep -E 'error:' -A3 build/dev/clang-tidy.log; status=1; }
         fi
         echo "=== $preset tests ==="
-        QT_QPA_PLATFORM=offscreen ctest --preset "$preset" || status=1
+        QT_QPA_PLATFORM=offscreen ctest --preset "$preset" | tee "build/$preset/ctest.log" ||
+            status=1
+        check_skips "build/$preset/ctest.log" || status=1
     done
     echo "=== package ==="
     deb=$(package) && packaging/check.sh "$deb" || status=1
     exit $status
     ;;
 bench)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     build dev
     shift
     exec bench/run.sh "$@"
     ;;
 package)
-    install_missing
+    install_missing dpkg-dev file
     package
     ;;
 tsan)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     build tsan
     # Every test program starts the view's or the serial layer's threads. test_atspi is left out:
     # the threads it adds are Qt's D-Bus and X threads, whose hand-overs happen inside libraries
@@ -153,7 +166,7 @@ tsan)
     ;;
 fuzz)
     seconds="${2:-60}"
-    install_missing "${FUZZ_PACKAGES[@]}"
+    install_missing "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build fuzz
     export ASAN_OPTIONS="abort_on_error=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -182,7 +195,7 @@ fuzz)
     exit $status
     ;;
 hwtest)
-    install_missing "${HW_PACKAGES[@]}"
+    install_missing "${TEST_PACKAGES[@]}" "${HW_PACKAGES[@]}"
     cmake --preset dev >/dev/null
     cmake --build --preset dev --target test_hardware
     exec python3 tests/hw/rig.py build/hw build/dev/tests/test_hardware

@@ -130,7 +130,7 @@ QByteArray HexOf(const QByteArray& bytes) {
 }
 
 qint64 FileSize(const QString& path) {
-    struct stat info {};
+    struct stat info{};
     return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? qint64(info.st_size) : 0;
 }
 

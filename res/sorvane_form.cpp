@@ -39,9 +39,9 @@ constexpr ControlTemplate kControls[] = {
     {-1, K::Static, "Format", 260, 160, 35, 8, kLabel | kCenter},
     {-1, K::Static, "Send", 295, 160, 35, 8, kLabel | kCenter},
 #define SORVANE_SEND_LINE(k)                                                                       \
-    {SendEditId(k), K::Edit, "", 5, 170 + 15 * ((k)-1), 250, 12, kLineEdit},                       \
-        {FormatButtonId(k), K::PushButton, "ASCII", 260, 170 + 15 * ((k)-1), 35, 15, kButton}, {   \
-        SendButtonId(k), K::PushButton, "Send", 295, 170 + 15 * ((k)-1), 35, 15, kButton           \
+    {SendEditId(k), K::Edit, "", 5, 170 + 15 * ((k) - 1), 250, 12, kLineEdit},                     \
+        {FormatButtonId(k), K::PushButton, "ASCII", 260, 170 + 15 * ((k) - 1), 35, 15, kButton}, { \
+        SendButtonId(k), K::PushButton, "Send", 295, 170 + 15 * ((k) - 1), 35, 15, kButton         \
     }
     SORVANE_SEND_LINE(1),
     SORVANE_SEND_LINE(2),

@@ -6,7 +6,9 @@
 # checks, not for CI. Run as root (debootstrap and chroot need it):
 #   ./sorvane.sh try-release <suite> [folder]     e.g. trixie, bookworm; folder: build/try-<suite>
 # Each step's output goes to <folder>/<step>.log; the last lines say which steps passed and how
-# long each took.
+# long each took. Safe to kill and to run again: before the root is deleted, whatever is mounted
+# under it (by this run or a killed one) is unmounted, and if anything stays mounted nothing is
+# deleted.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 suite="${1:?usage: try_release.sh <suite> [folder]}"
@@ -24,13 +26,33 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | 
 command -v debootstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 
-mounted=()
-unmount_all() {
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null; done
-    mounted=()
+# Everything mounted at or under the root, deepest first, whoever mounted it: this run, or an
+# earlier one that was killed before it could unmount (the host's /dev bound into the root, say).
+mounts_under_root() {
+    local mountpoint
+    while read -r _ _ _ _ mountpoint _; do
+        mountpoint=$(printf '%b' "$mountpoint") # mountinfo writes a space as \040
+        [[ "$mountpoint" == "$root" || "$mountpoint" == "$root"/* ]] && printf '%s\n' "$mountpoint"
+    done </proc/self/mountinfo | sort -r
 }
-trap unmount_all EXIT
-bind() { mkdir -p "$root$1" && mount --bind "$1" "$root$1" && mounted+=("$root$1"); }
+
+# Unmounts all of them; fails if any is left, so nothing is ever deleted through a mount.
+release_root() {
+    local mountpoint
+    while IFS= read -r mountpoint; do
+        umount -l "$mountpoint" || echo "could not unmount $mountpoint" >&2
+    done < <(mounts_under_root)
+    if [ -n "$(mounts_under_root)" ]; then
+        echo "still mounted under $root (left alone, nothing deleted):" >&2
+        mounts_under_root >&2
+        return 1
+    fi
+}
+trap release_root EXIT
+trap 'exit 130' INT TERM HUP
+# A slave of the host's mount: what is mounted inside the root (its /dev/shm) never shows on the
+# host where / is shared (systemd's default), while the host's own mounts still show inside.
+bind() { mkdir -p "$root$1" && mount --bind "$1" "$root$1" && mount --make-rslave "$root$1"; }
 
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$1"; }
@@ -50,14 +72,14 @@ step() { # name, command...
 }
 
 make_root() {
-    unmount_all
-    rm -rf "$root" && mkdir -p "$root"
+    release_root || return 1
+    # --one-file-system as well: a mount that appeared since is skipped, not emptied.
+    rm -rf --one-file-system "$root" && mkdir -p "$root"
     debootstrap --variant=minbase --include=git,sudo,ca-certificates,xauth \
         "$suite" "$root" "$mirror" || return 1
-    mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-    mount -t sysfs sys "$root/sys" && mounted+=("$root/sys")
-    bind /dev && bind /dev/pts && mount -t tmpfs tmpfs "$root/dev/shm" && mounted+=("$root/dev/shm")
-    mount -t tmpfs tmpfs "$root/tmp" && mounted+=("$root/tmp")
+    mount -t proc proc "$root/proc" && mount -t sysfs sys "$root/sys" &&
+        bind /dev && bind /dev/pts && mount -t tmpfs tmpfs "$root/dev/shm" &&
+        mount -t tmpfs tmpfs "$root/tmp" || return 1
     in_root 'useradd -m -s /bin/bash tester &&
              echo "tester ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/tester' || return 1
     git clone -q --branch main "$repo" "$root/root/sorvane" &&

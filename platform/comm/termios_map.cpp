@@ -141,7 +141,7 @@ void TermiosToDcb(const TermiosImage& image, DCB& dcb) {
 }
 
 bool ReadTermios(int fd, TermiosImage& image) {
-    struct termios2 tio {};
+    struct termios2 tio{};
     if (ioctl(fd, TCGETS2, &tio) != 0)
         return false;
     image.iflag = tio.c_iflag;
@@ -158,7 +158,7 @@ bool ReadTermios(int fd, TermiosImage& image) {
 }
 
 bool WriteTermios(int fd, const TermiosImage& image) {
-    struct termios2 tio {};
+    struct termios2 tio{};
     if (ioctl(fd, TCGETS2, &tio) != 0)
         return false;
     tio.c_iflag = image.iflag;

@@ -68,7 +68,7 @@ bool CFile::Open(const CString& fileName, UINT openFlags, CFileException* error)
     // Only a regular file, or a character device such as /dev/null or /dev/full: opening a
     // named pipe, a socket or a directory would block or make no sense. The open itself never
     // waits (a pipe with no reader, a device that is not ready), and a device stays so.
-    struct stat info {};
+    struct stat info{};
     const bool exists = ::stat(fileName.constData(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode))
         return fail(CFileException::notAFile, 0);
