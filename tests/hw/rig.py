@@ -492,7 +492,7 @@ def check_uart_registers(trace, expected_cases):
     program's settings (stick parity, 6 bits) must have reached the UART before it; and the first
     modem-control write after it (Close Com) must drop DTR and leave RTS. Returns the failures
     and the number of cases that held."""
-    failures, seen, held = [], [], 0
+    failures, seen, held = [], [], set()
     lcr = dll = dlm = mcr = 0
     line = bytearray()
     foreign_seen = False
@@ -515,7 +515,7 @@ def check_uart_registers(trace, expected_cases):
                 if val & 1 or bool(val & 2) != rts:
                     failures.append(f"{case}: after Close Com MCR=0x{val:02x}, wanted DTR off "
                                     f"and RTS {'on' if rts else 'off'}")
-                    held -= 1
+                    held.discard(case)
                 close_pending = None
             mcr = val
         elif addr == 0:
@@ -545,17 +545,17 @@ def check_uart_registers(trace, expected_cases):
             if problems:
                 failures.append(f"{name}: " + "; ".join(problems))
             else:
-                held += 1
+                held.add(name)
             foreign_seen = False
             if dtr:  # Linux writes the register only when a line changes
                 close_pending = (name, rts)
     if close_pending:
         failures.append(f"{close_pending[0]}: Close Com never wrote the modem control register")
-        held -= 1
+        held.discard(close_pending[0])
     if seen != expected_cases:
         failures.append(f"{len(seen)} marker lines went out through the UART, "
                         f"{len(expected_cases)} reached the far end, or in another order")
-    return failures, held
+    return failures, len(held)
 
 
 FTDI_MODEM_CTRL, FTDI_GET_MODEM_STATUS = 0x4001, 0xC005

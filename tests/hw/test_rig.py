@@ -11,7 +11,8 @@ import rig  # noqa: E402
 CASES = ["9600 8N1 rts=1 dtr=1", "115200 7E2 rts=0 dtr=1", "2400 8O1 rts=1 dtr=0"]
 
 
-def uart_trace(cases, divisor_off=0, stick=False, keep_dtr_on_close=False, swap_lines=False):
+def uart_trace(cases, divisor_off=0, stick=False, keep_dtr_on_close=False, swap_lines=False,
+               drop_both=False):
     """The register writes of a 16550 for each case: another program's settings (stick parity,
     6 bits), the case's divisor, line and modem control, its marker line, then Close Com."""
     out = []
@@ -27,6 +28,9 @@ def uart_trace(cases, divisor_off=0, stick=False, keep_dtr_on_close=False, swap_
         write(3, lcr | (0x20 if stick and parity != "N" else 0))
         if swap_lines:
             rts, dtr = dtr, rts
+        if drop_both and rts and dtr:
+            write(4, 0x08)  # and Linux writes nothing on Close Com: no line changes
+            rts = dtr = 0
         write(4, 0x08 | dtr | rts << 1)
         for byte in f"CASE {tag}\r\n".encode():
             write(0, byte)
@@ -68,6 +72,13 @@ class UartRegisters(unittest.TestCase):
 
     def test_good_run_holds_every_case(self):
         self.assertEqual(self.judge(uart_trace(CASES)), ([], len(CASES)))
+
+    def test_a_case_that_fails_twice_counts_once(self):
+        # Both lines left off: the case's MCR is wrong, and Close Com writes nothing, so the
+        # next case's open is the first write after it. Only that one case did not hold.
+        failures, held = self.judge(uart_trace(CASES, drop_both=True))
+        self.assertTrue(any("9600 8N1" in f and "MCR" in f for f in failures), failures)
+        self.assertEqual(held, len(CASES) - 1)
 
     def test_faults_fail(self):
         for name, trace, expected in [
