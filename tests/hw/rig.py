@@ -464,7 +464,7 @@ def check_markers(markers, tags):
 
 
 RESULT = re.compile(r"^(PASS   |FAIL!  |SKIP   |XFAIL  |XPASS  |BPASS  |BFAIL  |BXPASS |BXFAIL ): "
-                    r"TestHardware::(\w+)\((.*)\)", re.M)
+                    r"TestHardware::(\w+)\((.*?)\)(?=\s|$)", re.M)
 
 
 def check_results(report, functions, tags):

@@ -145,6 +145,9 @@ class MarkersAndResults(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertNotEqual(rig.check_results(report, functions, CASES), [])
+        # A skip's reason may hold parentheses; the failure still names the test as it is.
+        report = passed + "SKIP   : TestHardware::unplugWhileReceiving() no host (rig.py)\n"
+        self.assertIn("unplugWhileReceiving(): SKIP", rig.check_results(report, functions, CASES))
 
 
 class ModuleOrder(unittest.TestCase):
