@@ -9,6 +9,12 @@ runs tests/hw/test_hardware.cpp against each port. This side then checks what on
 the UART's register writes and the adapter's control requests (QEMU's trace), and the bytes that
 reached the far end. It unplugs and plugs back the adapter when the guest asks.
 
+The third port is a CDC-ACM board (cdc-acm, /dev/ttyACM0) inside the guest itself: dummy_hcd
+is both the PC's USB host and the board's USB device, and the board is a gadget with one ACM
+function, played by tests/hw/acm_far_end.py in the guest. That far end records cdc-acm's
+requests through usbmon, which this side judges as it judges the other two ports' traces, and
+unplugs and plugs back the board when the test asks.
+
 The cases come from the test program itself (-datatags): each must reach the far end and the
 line exactly once, and every test the rig runs on a port must pass, not skip.
 
@@ -33,7 +39,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKOUT = os.path.dirname(os.path.dirname(HERE))
 # The drivers the guest needs; what they stand on, and the order, come from the kernel package's
 # own dependencies (depmod), so each kernel release gets its own list.
-MODULE_ROOTS = ["xhci-pci", "ftdi_sio", "virtio_pci", "9pnet_virtio", "9p"]
+MODULE_ROOTS = ["xhci-pci", "ftdi_sio", "virtio_pci", "9pnet_virtio", "9p",
+                # a CDC-ACM board: dummy_hcd plays both the PC's USB host and the board's USB
+                # device, the board is a gadget with one ACM function, cdc-acm drives it
+                "dummy_hcd", "usb_f_acm", "cdc-acm", "usbmon"]
 TRACE_EVENTS = ["serial_write", "usb_serial_set_baud", "usb_serial_set_data",
                 "usb_serial_handle_control"]
 GUEST_TIMEOUT_S = 1500
@@ -43,6 +52,8 @@ PORT_TESTS = {
     "uart": ["formSettingsReachTheLine", "everyByteValueBothWays"],
     "usb": ["formSettingsReachTheLine", "everyByteValueBothWays", "unplugWhileReceiving",
             "unplugWhileSending"],
+    "acm": ["formSettingsReachTheLine", "everyByteValueBothWays", "unplugWhileReceiving",
+            "unplugWhileSending", "heldByAnotherProgram"],
 }
 CASE_FUNCTION = "formSettingsReachTheLine"
 
@@ -216,6 +227,16 @@ echo "=== FTDI (/dev/ttyUSB0) ==="
 SORVANE_TEST_DEVICE=/dev/ttyUSB0 SORVANE_TEST_FAR_END=echo SORVANE_TEST_UNPLUG="$SORVANE_RIG" \\
     {binary} {usb_tests} -o usb.txt,txt -o -,txt
 echo $? > usb.status
+echo "=== CDC-ACM (/dev/ttyACM0) ==="
+mkdir -p acm
+/usr/bin/python3 {acm_far_end} "$SORVANE_RIG" >acm.board.log 2>&1 &
+board=$!
+for i in $(seq 600); do [ -e acm/ready ] && break; sleep 0.1; done
+SORVANE_TEST_DEVICE=/dev/ttyACM0 SORVANE_TEST_FAR_END=echo SORVANE_TEST_UNPLUG="$SORVANE_RIG/acm" \\
+    {binary} {acm_tests} -o acm.txt,txt -o -,txt
+echo $? > acm.status
+kill $board
+wait $board
 """
 
 
@@ -355,7 +376,8 @@ def run_guest(build, binary):
     os.makedirs(run)
     open(os.path.join(run, "guest.sh"), "w").write(GUEST_SCRIPT.format(
         binary=shlex.quote(binary), uart_tests=" ".join(PORT_TESTS["uart"]),
-        usb_tests=" ".join(PORT_TESTS["usb"])))
+        usb_tests=" ".join(PORT_TESTS["usb"]), acm_tests=" ".join(PORT_TESTS["acm"]),
+        acm_far_end=shlex.quote(os.path.join(HERE, "acm_far_end.py"))))
     at = lambda name: os.path.join(run, name)
     # The sockets, the kernel and QEMU's own files in a short folder of their own: a socket's
     # path has room for 107 bytes, and QEMU's options split at commas.
@@ -622,12 +644,90 @@ def check_adapter_requests(trace, expected_cases):
     return failures, held
 
 
+ACM_SET_LINE_CODING, ACM_SET_CONTROL_LINE_STATE = "20", "22"
+# What another program leaves (tests/hw/test_hardware.cpp): 1200 baud, 2 stop bits, space parity
+# (CDC's 4), 6 bits, as SET_LINE_CODING carries it.
+ACM_FOREIGN_CODING = (1200, 2, 4, 6)
+
+
+def usbmon_submissions(text):
+    """usbmon's text lines for what the host submitted: (kind, setup fields, data bytes), kind
+    "Co" for a control request and "Bo" for bytes out. A line reads "tag time S Co:bus:dev:ep
+    s bmRequestType bRequest wValue wIndex wLength length = data words..."."""
+    for line in text.splitlines():
+        fields = line.split()
+        if len(fields) < 5 or fields[2] != "S":
+            continue
+        kind = fields[3].split(":")[0]
+        data = b""
+        if "=" in fields:
+            try:
+                data = bytes.fromhex("".join(fields[fields.index("=") + 1:]))
+            except ValueError:
+                continue
+        setup = fields[5:10] if kind == "Co" and fields[4] == "s" else None
+        yield kind, setup, data
+
+
+def check_acm_requests(text, expected_cases):
+    """Replays the requests cdc-acm sent the board, as usbmon saw them. When a marker line goes
+    out, the last SET_LINE_CODING must be the case's (rate, stop bits, parity, data bits) and the
+    last SET_CONTROL_LINE_STATE its DTR and RTS; another program's coding must have reached the
+    board before it; the first line-state request after it (Close Com) must drop DTR and leave
+    RTS. Returns the failures and the number of cases that held."""
+    failures, seen, held = [], [], set()
+    coding, lines, foreign_seen, close_pending = None, None, False, None
+    for kind, setup, data in usbmon_submissions(text):
+        if kind == "Co" and setup and setup[0] == "21":
+            if setup[1] == ACM_SET_LINE_CODING and len(data) >= 7:
+                coding = (int.from_bytes(data[:4], "little"), data[4], data[5], data[6])
+                foreign_seen = foreign_seen or coding == ACM_FOREIGN_CODING
+            elif setup[1] == ACM_SET_CONTROL_LINE_STATE:
+                lines = int(setup[2], 16) & 3
+                if close_pending:
+                    case, rts = close_pending
+                    if lines & 1 or bool(lines & 2) != rts:
+                        failures.append(f"{case}: after Close Com DTR {lines & 1}, RTS "
+                                        f"{lines >> 1 & 1}, wanted DTR 0 and RTS {int(rts)}")
+                        held.discard(case)
+                    close_pending = None
+        elif kind == "Bo":
+            found = CASE.search(data)
+            if not found:
+                continue
+            name = "CASE " + found[1].decode()
+            baud, bits, parity, stop, rts, dtr = parse_case(found[1].decode())
+            seen.append((baud, bits, parity, stop, rts, dtr))
+            want = (baud, 0 if stop == 1 else 2, {"N": 0, "O": 1, "E": 2}[parity], bits)
+            problems = []
+            if coding != want:
+                problems.append(f"line coding {coding}, wanted {want}")
+            if lines != dtr | rts << 1:
+                problems.append(f"line state {lines}, wanted DTR {dtr} and RTS {rts}")
+            if not foreign_seen:
+                problems.append("another program's settings never reached the board before it")
+            if problems:
+                failures.append(f"{name}: " + "; ".join(problems))
+            else:
+                held.add(name)
+            foreign_seen = False
+            if dtr:  # cdc-acm sends the line state only when it changes
+                close_pending = (name, rts)
+    if close_pending:
+        failures.append(f"{close_pending[0]}: Close Com never sent the line state")
+        held.discard(close_pending[0])
+    if seen != expected_cases:
+        failures.append(f"{len(seen)} marker lines went out to the board, "
+                        f"{len(expected_cases)} reached the far end, or in another order")
+    return failures, len(held)
+
+
 def check(run, tags):
     ok = True
     trace = open(os.path.join(run, "trace.log"), errors="replace").read()
     every_byte = bytes(range(256)) * 20
     cases = [parse_case(tag) for tag in tags]
-    for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end")):
+    for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end"), ("acm", "acm.far-end")):
         failures = []
         status_file = os.path.join(run, f"{port}.status")
         status = open(status_file).read().strip() if os.path.exists(status_file) else "missing"
@@ -636,13 +736,21 @@ def check(run, tags):
         report_file = os.path.join(run, f"{port}.txt")
         report = open(report_file, errors="replace").read() if os.path.exists(report_file) else ""
         failures += check_results(report, PORT_TESTS[port], tags)
-        far_end = open(os.path.join(run, far), "rb").read()
+        far_file = os.path.join(run, far)
+        far_end = open(far_file, "rb").read() if os.path.exists(far_file) else b""
         markers = markers_in(far_end)
         failures += check_markers(markers, tags)
         if every_byte not in far_end:
             failures.append("the far end never got the 256 byte values 20 times in a row")
-        judged, held = (check_uart_registers(trace, [parse_case(m) for m in markers])
-                        if port == "uart" else check_adapter_requests(trace, cases))
+        if port == "uart":
+            judged, held = check_uart_registers(trace, [parse_case(m) for m in markers])
+        elif port == "usb":
+            judged, held = check_adapter_requests(trace, cases)
+        else:
+            usbmon = os.path.join(run, "acm.usbmon")
+            judged, held = check_acm_requests(
+                open(usbmon, errors="replace").read() if os.path.exists(usbmon) else "",
+                [parse_case(m) for m in markers])
         failures += judged
         for failure in failures[:20]:
             log(f"FAIL ({port}): {failure}")
@@ -662,6 +770,10 @@ def main():
         for text in open(guest_log, errors="replace"):
             if not text.startswith(("PASS", "Config:", "*********")):
                 print("  guest: " + text, end="")
+    board_log = os.path.join(run, "acm.board.log")
+    if os.path.exists(board_log):
+        for text in open(board_log, errors="replace"):
+            print("  board: " + text, end="")
     ok = check(run, tags)
     log("PASS" if ok else f"FAIL (the run's files: {run})")
     sys.exit(0 if ok else 1)

@@ -24,6 +24,7 @@
 
 #include <asm/termbits.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -185,6 +186,7 @@ private slots:
     void everyByteValueBothWays();
     void unplugWhileReceiving();
     void unplugWhileSending();
+    void heldByAnotherProgram();
 };
 
 void TestHardware::initTestCase() {
@@ -380,6 +382,34 @@ void TestHardware::UnplugWhile(bool sending) {
     hw.view.OnClear();
     hw.Send("back again");
     QTRY_VERIFY_WITH_TIMEOUT(hw.Box().contains("back again\r\n"), 10000);
+    hw.view.OnCloseCom();
+    QCOMPARE(hw.boxes.Count(), 1);
+}
+
+// Another program holds the port, as a modem manager probing a board just plugged in does: Open
+// Com says why and leaves nothing open, and works once the other program lets go. The holder
+// takes what such programs and other terminals take: TIOCEXCL, which root (the rig's guest)
+// passes, and the advisory lock, which nobody passes.
+void TestHardware::heldByAnotherProgram() {
+    struct Holder {
+        int fd;
+        ~Holder() { Release(); }
+        void Release() {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+    } holder{::open(m_device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
+    QVERIFY(holder.fd >= 0);
+    QCOMPARE(::ioctl(holder.fd, TIOCEXCL), 0);
+    QCOMPARE(::flock(holder.fd, LOCK_EX | LOCK_NB), 0);
+    HardwareView hw;
+    const Form form{115200, 8, NOPARITY, 1, true, true};
+    QVERIFY(!hw.Open(m_device, form));
+    QCOMPARE(hw.boxes.LastText(), QByteArray("Can not Open Com Port!\n") +
+                                      platform::CommErrorText(ERROR_SHARING_VIOLATION).c_str());
+    holder.Release();
+    QVERIFY2(hw.Open(m_device, form), hw.boxes.LastText().constData());
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 1);
 }

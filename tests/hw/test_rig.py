@@ -66,6 +66,67 @@ def adapter_trace(cases, skip=None, drop_both=False):
     return "\n".join(out) + "\n"
 
 
+def usbmon_trace(cases, keep_space=False, drop_both=False, keep_dtr_on_close=False,
+                 no_foreign=False):
+    """What usbmon's text shows of cdc-acm's requests for each case: another program's coding,
+    the open raising both lines, the case's coding and lines, its marker, then Close Com."""
+    out = []
+
+    def words(data):
+        text = data.hex()
+        return " ".join(text[i:i + 8] for i in range(0, len(text), 8))
+
+    def coding(rate, stop, parity, bits):
+        data = rate.to_bytes(4, "little") + bytes([stop, parity, bits])
+        out.append(f"ffff0001 100 S Co:3:002:0 s 21 20 0000 0000 0007 7 = {words(data)}")
+
+    def lines(value):
+        out.append(f"ffff0001 100 S Co:3:002:0 s 21 22 {value:04x} 0000 0000 0")
+
+    for tag in cases:
+        baud, bits, parity, stop, rts, dtr = rig.parse_case(tag)
+        if not no_foreign:
+            coding(1200, 2, 4, 6)
+        lines(3)  # every open raises both
+        coding(baud, 0 if stop == 1 else 2, 4 if keep_space else "NOE".index(parity), bits)
+        if drop_both and rts and dtr:
+            rts = dtr = 0
+        lines(dtr | rts << 1)
+        marker = f"CASE {tag}\r\n".encode()
+        out.append(f"ffff0002 100 S Bo:3:002:2 -115 {len(marker)} = {words(marker)}")
+        if dtr:
+            lines((1 if keep_dtr_on_close else 0) | rts << 1)
+        lines(0)  # the last close drops both
+    return "\n".join(out) + "\n"
+
+
+class AcmRequests(unittest.TestCase):
+    def judge(self, trace, cases=CASES):
+        return rig.check_acm_requests(trace, [rig.parse_case(c) for c in cases])
+
+    def test_good_run_holds_every_case(self):
+        self.assertEqual(self.judge(usbmon_trace(CASES)), ([], len(CASES)))
+
+    def test_faults_fail(self):
+        for name, trace, expected in [
+            ("space parity left by another program kept", usbmon_trace(CASES, keep_space=True),
+             "line coding"),
+            ("both lines dropped when both were asked on", usbmon_trace(CASES, drop_both=True),
+             "line state"),
+            ("no DTR drop on Close Com", usbmon_trace(CASES, keep_dtr_on_close=True),
+             "after Close Com"),
+            ("another program's settings never reached the board",
+             usbmon_trace(CASES, no_foreign=True), "another program"),
+            ("a marker missing", usbmon_trace(CASES[:2]), "marker lines"),
+        ]:
+            with self.subTest(name):
+                failures, held = self.judge(trace)
+                self.assertTrue(any(expected in f for f in failures), failures)
+                self.assertLess(held, len(CASES))
+        failures, _ = self.judge(usbmon_trace(CASES + CASES[:1]))  # each case held, one twice
+        self.assertTrue(any("marker lines" in f for f in failures), failures)
+
+
 class UartRegisters(unittest.TestCase):
     def judge(self, trace, cases=CASES):
         return rig.check_uart_registers(trace, [rig.parse_case(c) for c in cases])
