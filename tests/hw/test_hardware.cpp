@@ -376,7 +376,11 @@ void TestHardware::UnplugWhile(bool sending) {
     QVERIFY2(box.size() >= 200 && captured.endsWith(box.right(200)), box.right(100).constData());
 
     QVERIFY(AskHost("plug"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromLocal8Bit(m_device)), 10000);
+    // Under its old name only if nothing holds the old device any more: ours must be gone.
+    if (!QTest::qWaitFor([&] { return QFile::exists(QString::fromLocal8Bit(m_device)); }, 10000))
+        QFAIL(("plugged back, " + m_device + " is not there; /dev has " +
+               QDir("/dev").entryList({"ttyUSB*", "ttyACM*"}, QDir::System).join(' ').toUtf8())
+                  .constData());
     QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
     hw.view.m_cbRxFormat.SetCurSel(0);
     hw.view.OnClear();
