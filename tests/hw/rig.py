@@ -722,41 +722,49 @@ def check_acm_requests(text, expected_cases):
     return failures, len(held)
 
 
+def report_failures(port, what, failures, shown=10):
+    for failure in failures[:shown]:
+        log(f"FAIL ({port}, {what}): {failure}")
+    if len(failures) > shown:
+        log(f"FAIL ({port}, {what}): ... {len(failures) - shown} more")
+
+
 def check(run, tags):
+    """Each port's verdict from three sides, each reported on its own so that one side's
+    failures never hide another's: the guest's own report, what the far end received, and what
+    the line held as the host saw it."""
     ok = True
     trace = open(os.path.join(run, "trace.log"), errors="replace").read()
     every_byte = bytes(range(256)) * 20
     cases = [parse_case(tag) for tag in tags]
     for port, far in (("uart", "uart.far-end"), ("usb", "ftdi.far-end"), ("acm", "acm.far-end")):
-        failures = []
+        guest = []
         status_file = os.path.join(run, f"{port}.status")
         status = open(status_file).read().strip() if os.path.exists(status_file) else "missing"
         if status != "0":
-            failures.append(f"the guest's tests ended with {status}")
+            guest.append(f"the guest's tests ended with {status}")
         report_file = os.path.join(run, f"{port}.txt")
         report = open(report_file, errors="replace").read() if os.path.exists(report_file) else ""
-        failures += check_results(report, PORT_TESTS[port], tags)
+        guest += check_results(report, PORT_TESTS[port], tags)
         far_file = os.path.join(run, far)
         far_end = open(far_file, "rb").read() if os.path.exists(far_file) else b""
         markers = markers_in(far_end)
-        failures += check_markers(markers, tags)
+        received = check_markers(markers, tags)
         if every_byte not in far_end:
-            failures.append("the far end never got the 256 byte values 20 times in a row")
+            received.append("the far end never got the 256 byte values 20 times in a row")
         if port == "uart":
-            judged, held = check_uart_registers(trace, [parse_case(m) for m in markers])
+            line, held = check_uart_registers(trace, [parse_case(m) for m in markers])
         elif port == "usb":
-            judged, held = check_adapter_requests(trace, cases)
+            line, held = check_adapter_requests(trace, cases)
         else:
             usbmon = os.path.join(run, "acm.usbmon")
-            judged, held = check_acm_requests(
+            line, held = check_acm_requests(
                 open(usbmon, errors="replace").read() if os.path.exists(usbmon) else "",
                 [parse_case(m) for m in markers])
-        failures += judged
-        for failure in failures[:20]:
-            log(f"FAIL ({port}): {failure}")
-        if len(failures) > 20:
-            log(f"FAIL ({port}): ... {len(failures) - 20} more")
-        ok = ok and not failures
+        report_failures(port, "guest", guest)
+        report_failures(port, "far end", received)
+        report_failures(port, "line", line)
+        ok = ok and not (guest or received or line)
         log(f"{port}: {held} cases held on the line, as the host saw it")
     return ok
 
