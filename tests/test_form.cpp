@@ -46,7 +46,8 @@ private slots:
     void formatButtons_data();
     void formatButtons();
     void choiceLists();
-    void typingIntoAComboLeavesNoSelection();
+    void typingIntoAComboShowsWhatApplies_data();
+    void typingIntoAComboShowsWhatApplies();
 };
 
 void TestForm::newViewHasNothingOpenOrRunning() {
@@ -292,15 +293,65 @@ void TestForm::choiceLists() {
     QCOMPARE(view.m_cbParity.GetCurSel(), CB_ERR);
 }
 
-void TestForm::typingIntoAComboLeavesNoSelection() {
+void TestForm::typingIntoAComboShowsWhatApplies_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("replace"); // select the whole field first, or type at its end
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<int>("applied");      // the selection while the field still has the focus
+    QTest::addColumn<QByteArray>("shown"); // the field once the focus has left it
+    // A stray letter typed and deleted again left "ASCII" shown while hex applied.
+    QTest::newRow("rx format, a letter typed and deleted")
+        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 1 << 0 << QByteArray("ASCII");
+    QTest::newRow("rx format, a letter typed and left")
+        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 0 << 0 << QByteArray("ASCII");
+    QTest::newRow("rx format, the field emptied")
+        << IDC_COMBO_RXFORMAT << 1 << true << "" << 1 << 1 << QByteArray("HEX");
+    QTest::newRow("rx format, another item typed in lower case")
+        << IDC_COMBO_RXFORMAT << 0 << true << "hex" << 0 << 1 << QByteArray("HEX");
+    QTest::newRow("baud rate, another item typed")
+        << IDC_COMBO_BAUDRATE << 2 << true << "19200" << 0 << 4 << QByteArray("19200");
+    QTest::newRow("baud rate, a speed the list does not have")
+        << IDC_COMBO_BAUDRATE << 2 << true << "12345" << 0 << 2 << QByteArray("9600");
+}
+
+// What the field shows once it is left is the selection that applies (and is saved); text that
+// names an item selects it, as picking it from the list does.
+void TestForm::typingIntoAComboShowsWhatApplies() {
+    QFETCH(int, id);
+    QFETCH(int, start);
+    QFETCH(bool, replace);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(int, applied);
+    QFETCH(QByteArray, shown);
     CSorvaneView view;
     view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
     view.CFormView::OnInitialUpdate();
     view.FillChoiceLists();
-    view.m_cbBaudrate.SetCurSel(2);
-    auto* combo = view.findChild<platform::ui::ComboBoxControl*>("control1001");
-    QTest::keyClicks(combo->lineEdit(), "1");
-    QCOMPARE(view.m_cbBaudrate.GetCurSel(), CB_ERR);
+    auto* combo = view.findChild<platform::ui::ComboBoxControl*>(QString("control%1").arg(id));
+    QVERIFY(combo);
+    combo->SetCurSel(start);
+    QSignalSpy changes(combo, &platform::ui::ComboBoxControl::SelChange);
+    combo->setFocus();
+    QTRY_VERIFY(combo->lineEdit()->hasFocus());
+    if (replace)
+        combo->lineEdit()->selectAll();
+    else
+        combo->lineEdit()->end(false);
+    QTest::keyClicks(combo->lineEdit(), typed);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(combo->GetCurSel(), applied);
+    QCOMPARE(changes.count(), applied == start ? 0 : 1);
+
+    view.GetDlgItem(IDC_EDIT_DEVICE)->setFocus();
+    QTRY_VERIFY(!combo->lineEdit()->hasFocus());
+    QCOMPARE(combo->GetCurSel(), applied);
+    QCOMPARE(combo->currentText().toUtf8(), shown);
+    QCOMPARE(combo->currentIndex(), applied);
 }
 
 QTEST_MAIN(TestForm)

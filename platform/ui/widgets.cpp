@@ -283,9 +283,34 @@ ComboBoxControl::ComboBoxControl(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     connect(this, &QComboBox::activated, this, [this](int index) {
         m_curSel = index;
+        ShowSelection(); // the item's own spelling, and the list's current item
         emit SelChange();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_curSel = CB_ERR; });
+    // The field never shows one setting while another applies: text that names an item (in any
+    // case) selects it, as picking it would; other text changes nothing, and once the field is
+    // left it shows the selection again.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int index = findText(text, Qt::MatchFixedString);
+        if (index < 0 || index == m_curSel)
+            return;
+        m_curSel = index;
+        ShowSelection(); // the item's own spelling, and the list's current item
+        emit SelChange();
+    });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { ShowSelection(); });
+}
+
+void ComboBoxControl::ShowSelection() {
+    const QString shown = m_curSel >= 0 ? itemText(m_curSel) : QString();
+    if (currentIndex() != m_curSel)
+        setCurrentIndex(m_curSel);
+    if (currentText() != shown)
+        setEditText(shown);
+}
+
+void ComboBoxControl::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    ShowSelection();
 }
 
 int ComboBoxControl::InsertString(int index, const CString& text) {

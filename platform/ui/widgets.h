@@ -131,7 +131,8 @@ using LabelControl = FrameText<QLabel>;
 
 // Drop-down combo box with an editable field. It keeps the list position of each inserted item,
 // an integer item value per item, and its own current selection: -1 (CB_ERR) when nothing is
-// selected, which typing into the field brings about.
+// selected. Typing an item's text selects that item; typing anything else selects nothing new,
+// and the field shows the selection again once it is left.
 class ComboBoxControl : public QComboBox {
     Q_OBJECT
 public:
@@ -147,7 +148,12 @@ public:
 signals:
     void SelChange(); // CBN_SELCHANGE
 
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    void ShowSelection();
+
     int m_curSel = CB_ERR;
 };
 
