@@ -4,8 +4,8 @@
 # its own; one that cannot make them here skips (or, in CI, fails) those tests.
 out="$1"
 mkdir -p "$out"
-for spec in C:UTF-8 de_DE:UTF-8 tr_TR:UTF-8 tr_TR:ISO-8859-9; do
-    source="${spec%%:*}" charset="${spec#*:}"
+for pair in C:UTF-8 de_DE:UTF-8 tr_TR:UTF-8 tr_TR:ISO-8859-9; do
+    source="${pair%%:*}" charset="${pair#*:}"
     name="$source.$charset"
     [ -e "$out/$name/LC_CTYPE" ] && continue
     # localedef exits 1 on warnings in glibc's own sources; what counts is what it wrote.
