@@ -20,6 +20,7 @@ line exactly once, and every test the rig runs on a port must pass, not skip.
 
     rig.py <build folder> <test_hardware binary>      exit 0 when every check passed
 """
+import collections
 import glob
 import gzip
 import lzma
@@ -367,10 +368,11 @@ def folders_to_keep(binary):
 def run_guest(build, binary):
     kernel = prepare_kernel(os.path.join(build, "cache"))
     run = os.path.join(build, "run")
-    for path in [run, binary] + folders_to_keep(binary):
+    kept = folders_to_keep(binary)
+    for path in [run, binary] + kept:
         if "\n" in path or "\0" in path:
             sys.exit(f"a path with a line break cannot be passed to the guest: {path!r}")
-    config = [("rig", run)] + [("keep", folder) for folder in folders_to_keep(binary)]
+    config = [("rig", run)] + [("keep", folder) for folder in kept]
     initramfs = build_initramfs(build, kernel, config)
     shutil.rmtree(run, ignore_errors=True)
     os.makedirs(run)
@@ -471,9 +473,7 @@ def markers_in(far_end):
 def check_markers(markers, tags):
     """Each of the test program's cases reached the far end exactly once, and nothing else."""
     failures = []
-    seen = {}
-    for marker in markers:
-        seen[marker] = seen.get(marker, 0) + 1
+    seen = collections.Counter(markers)
     for tag in tags:
         if tag not in seen:
             failures.append(f"CASE {tag} never reached the far end")
@@ -508,17 +508,64 @@ def check_results(report, functions, tags):
     return failures
 
 
+class CaseLedger:
+    """What the judges that replay a trace up to each case's marker line share: the cases seen,
+    in order, those that held, and the Close Com due after a case with DTR on (Linux tells the
+    device only of a line that changes, so a case with DTR off has no Close Com to judge).
+    `device` names what the trace shows ("the UART", "the board") in the failures."""
+
+    def __init__(self, device):
+        self.device = device
+        self.failures, self.seen, self.held = [], [], set()
+        self.foreign_seen = False
+        self.close_pending = None  # (case name, rts) while Close Com's DTR drop is due
+
+    def marker(self, tag, problems):
+        """A case's marker line went out; `problems` are what the device's state got wrong."""
+        name = "CASE " + tag
+        case = parse_case(tag)
+        self.seen.append(case)
+        if not self.foreign_seen:
+            problems.append(f"another program's settings never reached {self.device} before it")
+        if problems:
+            self.failures.append(f"{name}: " + "; ".join(problems))
+        else:
+            self.held.add(name)
+        self.foreign_seen = False
+        rts, dtr = case[4], case[5]
+        if dtr:
+            self.close_pending = (name, rts)
+
+    def modem_lines(self, dtr, rts, describe):
+        """The device's modem lines changed; the first change after a marker is Close Com's.
+        describe(wanted_rts) says what the device got, for the failure."""
+        if not self.close_pending:
+            return
+        name, wanted_rts = self.close_pending
+        self.close_pending = None
+        if dtr or rts != bool(wanted_rts):
+            self.failures.append(f"{name}: after Close Com {describe(wanted_rts)}")
+            self.held.discard(name)
+
+    def result(self, expected_cases, never_closed):
+        if self.close_pending:
+            self.failures.append(f"{self.close_pending[0]}: Close Com never {never_closed}")
+            self.held.discard(self.close_pending[0])
+        if self.seen != expected_cases:
+            self.failures.append(f"{len(self.seen)} marker lines went out to {self.device}, "
+                                 f"{len(expected_cases)} reached the far end, or in another order")
+        return self.failures, len(self.held)
+
+
 def check_uart_registers(trace, expected_cases):
     """Replays the UART's register writes. When a marker line has gone out through the transmit
     register, the divisor, line control and modem control must be what it names; another
     program's settings (stick parity, 6 bits) must have reached the UART before it; and the first
     modem-control write after it (Close Com) must drop DTR and leave RTS. Returns the failures
     and the number of cases that held."""
-    failures, seen, held = [], [], set()
+    ledger = CaseLedger("the UART")
     lcr = dll = dlm = mcr = 0
     line = bytearray()
-    foreign_seen = False
-    close_pending = None  # (case, rts) while Close Com's DTR drop is due
     for m in re.finditer(r"^serial_write write addr 0x([0-9a-f]+) val 0x([0-9a-f]+)$", trace,
                          re.M):
         addr, val = int(m[1], 16), int(m[2], 16)
@@ -530,15 +577,10 @@ def check_uart_registers(trace, expected_cases):
         elif addr == 3:
             lcr = val
             if val & 0x20 and (val & 3) == 1:
-                foreign_seen = True
+                ledger.foreign_seen = True
         elif addr == 4:
-            if close_pending:
-                case, rts = close_pending
-                if val & 1 or bool(val & 2) != rts:
-                    failures.append(f"{case}: after Close Com MCR=0x{val:02x}, wanted DTR off "
-                                    f"and RTS {'on' if rts else 'off'}")
-                    held.discard(case)
-                close_pending = None
+            ledger.modem_lines(val & 1, bool(val & 2), lambda rts: f"MCR=0x{val:02x}, wanted DTR "
+                               f"off and RTS {'on' if rts else 'off'}")
             mcr = val
         elif addr == 0:
             line.append(val)
@@ -548,9 +590,7 @@ def check_uart_registers(trace, expected_cases):
             line.clear()
             if not found:
                 continue
-            name = "CASE " + found[1].decode()
             baud, bits, parity, stop, rts, dtr = parse_case(found[1].decode())
-            seen.append((baud, bits, parity, stop, rts, dtr))
             want_lcr = (bits - 5) | (0x04 if stop == 2 else 0) | {"N": 0, "O": 0x08,
                                                                    "E": 0x18}[parity]
             problems = []
@@ -562,23 +602,8 @@ def check_uart_registers(trace, expected_cases):
                 problems.append(f"LCR 0x{lcr:02x}, wanted 0x{want_lcr:02x}")
             if (mcr & 3) != (dtr | rts << 1):
                 problems.append(f"MCR 0x{mcr:02x}: DTR {mcr & 1}, RTS {mcr >> 1 & 1}")
-            if not foreign_seen:
-                problems.append("another program's settings never reached the UART before it")
-            if problems:
-                failures.append(f"{name}: " + "; ".join(problems))
-            else:
-                held.add(name)
-            foreign_seen = False
-            if dtr:  # Linux writes the register only when a line changes
-                close_pending = (name, rts)
-    if close_pending:
-        failures.append(f"{close_pending[0]}: Close Com never wrote the modem control register")
-        held.discard(close_pending[0])
-    if seen != expected_cases:
-        failures.append(f"{len(seen)} marker lines went out through the UART, "
-                        f"{len(expected_cases)} reached the far end, or in another order")
-    return failures, len(held)
-
+            ledger.marker(found[1].decode(), problems)
+    return ledger.result(expected_cases, "wrote the modem control register")
 
 FTDI_MODEM_CTRL, FTDI_GET_MODEM_STATUS = 0x4001, 0xC005
 
@@ -675,52 +700,30 @@ def check_acm_requests(text, expected_cases):
     last SET_CONTROL_LINE_STATE its DTR and RTS; another program's coding must have reached the
     board before it; the first line-state request after it (Close Com) must drop DTR and leave
     RTS. Returns the failures and the number of cases that held."""
-    failures, seen, held = [], [], set()
-    coding, lines, foreign_seen, close_pending = None, None, False, None
+    ledger = CaseLedger("the board")
+    coding, lines = None, None
     for kind, setup, data in usbmon_submissions(text):
         if kind == "Co" and setup and setup[0] == "21":
             if setup[1] == ACM_SET_LINE_CODING and len(data) >= 7:
                 coding = (int.from_bytes(data[:4], "little"), data[4], data[5], data[6])
-                foreign_seen = foreign_seen or coding == ACM_FOREIGN_CODING
+                ledger.foreign_seen = ledger.foreign_seen or coding == ACM_FOREIGN_CODING
             elif setup[1] == ACM_SET_CONTROL_LINE_STATE:
                 lines = int(setup[2], 16) & 3
-                if close_pending:
-                    case, rts = close_pending
-                    if lines & 1 or bool(lines & 2) != rts:
-                        failures.append(f"{case}: after Close Com DTR {lines & 1}, RTS "
-                                        f"{lines >> 1 & 1}, wanted DTR 0 and RTS {int(rts)}")
-                        held.discard(case)
-                    close_pending = None
+                ledger.modem_lines(lines & 1, bool(lines & 2), lambda rts: f"DTR {lines & 1}, RTS "
+                                   f"{lines >> 1 & 1}, wanted DTR 0 and RTS {rts}")
         elif kind == "Bo":
             found = CASE.search(data)
             if not found:
                 continue
-            name = "CASE " + found[1].decode()
             baud, bits, parity, stop, rts, dtr = parse_case(found[1].decode())
-            seen.append((baud, bits, parity, stop, rts, dtr))
             want = (baud, 0 if stop == 1 else 2, {"N": 0, "O": 1, "E": 2}[parity], bits)
             problems = []
             if coding != want:
                 problems.append(f"line coding {coding}, wanted {want}")
             if lines != dtr | rts << 1:
                 problems.append(f"line state {lines}, wanted DTR {dtr} and RTS {rts}")
-            if not foreign_seen:
-                problems.append("another program's settings never reached the board before it")
-            if problems:
-                failures.append(f"{name}: " + "; ".join(problems))
-            else:
-                held.add(name)
-            foreign_seen = False
-            if dtr:  # cdc-acm sends the line state only when it changes
-                close_pending = (name, rts)
-    if close_pending:
-        failures.append(f"{close_pending[0]}: Close Com never sent the line state")
-        held.discard(close_pending[0])
-    if seen != expected_cases:
-        failures.append(f"{len(seen)} marker lines went out to the board, "
-                        f"{len(expected_cases)} reached the far end, or in another order")
-    return failures, len(held)
-
+            ledger.marker(found[1].decode(), problems)
+    return ledger.result(expected_cases, "sent the line state")
 
 def report_failures(port, what, failures, shown=10):
     for failure in failures[:shown]:

@@ -410,7 +410,7 @@ void TestHardware::heldByAnotherProgram() {
     HardwareView hw;
     const Form form{115200, 8, NOPARITY, 1, true, true};
     QVERIFY(!hw.Open(m_device, form));
-    QCOMPARE(hw.boxes.LastText(), QByteArray("Can not Open Com Port!\n") +
+    QCOMPARE(hw.boxes.LastText(), QByteArray(kMsgCannotOpen) + "\n" +
                                       platform::CommErrorText(ERROR_SHARING_VIOLATION).c_str());
     holder.Release();
     QVERIFY2(hw.Open(m_device, form), hw.boxes.LastText().constData());

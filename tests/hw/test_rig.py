@@ -100,6 +100,15 @@ def usbmon_trace(cases, keep_space=False, drop_both=False, keep_dtr_on_close=Fal
     return "\n".join(out) + "\n"
 
 
+def assert_each_fails(test, rows):
+    """Each (name, trace, expected) row: the judge names the fault, and fewer cases held."""
+    for name, trace, expected in rows:
+        with test.subTest(name):
+            failures, held = test.judge(trace)
+            test.assertTrue(any(expected in f for f in failures), failures)
+            test.assertLess(held, len(CASES))
+
+
 class AcmRequests(unittest.TestCase):
     def judge(self, trace, cases=CASES):
         return rig.check_acm_requests(trace, [rig.parse_case(c) for c in cases])
@@ -108,7 +117,7 @@ class AcmRequests(unittest.TestCase):
         self.assertEqual(self.judge(usbmon_trace(CASES)), ([], len(CASES)))
 
     def test_faults_fail(self):
-        for name, trace, expected in [
+        assert_each_fails(self, [
             ("space parity left by another program kept", usbmon_trace(CASES, keep_space=True),
              "line coding"),
             ("both lines dropped when both were asked on", usbmon_trace(CASES, drop_both=True),
@@ -118,11 +127,7 @@ class AcmRequests(unittest.TestCase):
             ("another program's settings never reached the board",
              usbmon_trace(CASES, no_foreign=True), "another program"),
             ("a marker missing", usbmon_trace(CASES[:2]), "marker lines"),
-        ]:
-            with self.subTest(name):
-                failures, held = self.judge(trace)
-                self.assertTrue(any(expected in f for f in failures), failures)
-                self.assertLess(held, len(CASES))
+        ])
         failures, _ = self.judge(usbmon_trace(CASES + CASES[:1]))  # each case held, one twice
         self.assertTrue(any("marker lines" in f for f in failures), failures)
 
@@ -142,18 +147,14 @@ class UartRegisters(unittest.TestCase):
         self.assertEqual(held, len(CASES) - 1)
 
     def test_faults_fail(self):
-        for name, trace, expected in [
+        assert_each_fails(self, [
             ("wrong divisor", uart_trace(CASES, divisor_off=1), "divisor"),
             ("stick parity", uart_trace(CASES, stick=True), "LCR"),
             ("no DTR drop on Close Com", uart_trace(CASES, keep_dtr_on_close=True),
              "after Close Com"),
             ("RTS and DTR swapped", uart_trace(CASES, swap_lines=True), "MCR"),
             ("a marker missing", uart_trace(CASES[:2]), "marker lines"),
-        ]:
-            with self.subTest(name):
-                failures, held = self.judge(trace)
-                self.assertTrue(any(expected in f for f in failures), failures)
-                self.assertLess(held, len(CASES))
+        ])
 
 
 class AdapterRequests(unittest.TestCase):
@@ -164,7 +165,7 @@ class AdapterRequests(unittest.TestCase):
         self.assertEqual(self.judge(adapter_trace(CASES)), ([], len(CASES)))
 
     def test_faults_fail(self):
-        for name, trace, expected in [
+        assert_each_fails(self, [
             # Its speed stays at the other program's, so its case and the next read as one.
             ("a case never held", adapter_trace(CASES, skip=1), "foreign settings"),
             # The kernel raised both on open; only the state before Close Com may count.
@@ -173,11 +174,7 @@ class AdapterRequests(unittest.TestCase):
             ("speed off", adapter_trace(CASES).replace("baud rate 9600", "baud rate 9000"),
              "speed 9000"),
             ("no Close Com", adapter_trace(CASES).rsplit("\n", 2)[0] + "\n", "Close Com"),
-        ]:
-            with self.subTest(name):
-                failures, held = self.judge(trace)
-                self.assertTrue(any(expected in f for f in failures), failures)
-                self.assertLess(held, len(CASES))
+        ])
 
 
 class MarkersAndResults(unittest.TestCase):
