@@ -65,9 +65,12 @@ constexpr ControlTemplate kControls[] = {
 };
 
 // What a screen reader reads for each control whose own text does not say what it is: a label's
-// words where the form has a label beside it (and that label tied to it), else its place.
+// words where the form has a label beside it (and that label tied to it), else its place. The
+// received box and the repeat count are not tied to the statics above them: a screen reader reads
+// a tied label instead of the name, and "[ Received Data ]" is a heading in brackets, "Send
+// Counter" the caption of both the sent count and the repeat count.
 constexpr ControlName kNames[] = {
-    {IDC_EDIT_RECEIVE, "Received data", "[ Received Data ]"},
+    {IDC_EDIT_RECEIVE, "Received data", nullptr},
     {IDC_PROGRESS_RECEIVE, "Receive activity", nullptr},
     {IDC_COMBO_RXFORMAT, "Rx Format", "Rx Format"},
     {IDC_COMBO_BAUDRATE, "Baudrate", "Baudrate"},
@@ -90,7 +93,7 @@ constexpr ControlName kNames[] = {
 #undef SORVANE_SEND_LINE_NAMES
     {IDC_PROGRESS_SEND, "Send progress", nullptr},
     {IDC_STATIC_COUNT, "Sent %1 times", nullptr},
-    {IDC_EDIT_REPEAT, "Repeat count", "Send Counter"},
+    {IDC_EDIT_REPEAT, "Repeat count", nullptr},
     {IDC_EDIT_INTERVAL, "Interval (ms)", "Interval"},
 };
 

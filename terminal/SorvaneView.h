@@ -4,7 +4,8 @@
 // user interface thread, the capture file and the settings exchange. Its operations live in one
 // file per concern: ViewState (fields, sync objects), ViewPort (choice lists, open, close),
 // ViewReceive, ViewSend, ViewForm (data exchange, format buttons), ViewSettings, ViewCommands
-// (message map, start-up, shutdown, handlers) and ViewCapture.
+// (message map, start-up, shutdown, handlers), ViewCapture and ViewSpeech (what a screen reader
+// is told unasked).
 //
 // Threads: the user interface thread owns the controls. The workers reach them only through the
 // form's crossing (SendMessage, UiThread()), which shutdown cancels. Every field both sides use
@@ -19,6 +20,9 @@
 #include <memory>
 
 class CCmdUI;
+namespace platform::ui {
+class SpokenFeed;
+}
 
 inline constexpr UINT WM_RECEIVE_DATA = WM_USER + 1;
 
@@ -146,6 +150,9 @@ private:
     void OnFormat(int line);
     void OnSend(int line);
     void EnablePortControls(bool portOpen);
+    void SpeakArrivals();
+    void SayPortState(bool open);
+    void SayRunEnded();
     bool WriteCapture(const char* data, int length, CFileException& error);
     void ReportCaptureFailure(const CFileException& error);
 
@@ -158,4 +165,5 @@ private:
     // the buttons, clears m_nActiveSend) only if no press came since its loop ended, and counts
     // a pass only for the run whose frame it wrote.
     unsigned m_nSendGeneration = 0;
+    platform::ui::SpokenFeed* m_pSpokenArrivals = nullptr; // owned by the received box
 };

@@ -2,8 +2,11 @@
 #include "terminal/SorvaneView.h"
 
 #include "platform/ui/cmd_ui.h"
+#include "platform/ui/spoken_feed.h"
 #include "res/resource.h"
 #include "res/strings.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -79,6 +82,7 @@ void CSorvaneView::OnInitialUpdate() {
     CreateSyncObjects();
     StartReceiveWatcher();
     StartSendWorker();
+    SpeakArrivals();
     EnableDlgItem(IDC_BUTTON_CLOSE, false);
     m_bStarted = true;
 }
@@ -114,6 +118,21 @@ void CSorvaneView::JoinWorkers() {
 }
 
 void CSorvaneView::EnablePortControls(bool portOpen) {
+    // The focus on a control about to be disabled goes to the button that undoes what was just
+    // done (Open Com to Close Com and back), not to whatever follows in the tab order; that
+    // button is enabled first, so the focus moves once and a screen reader says one control.
+    QWidget* focus = QApplication::focusWidget();
+    const auto holdsFocus = [this, focus](int id) {
+        QWidget* control = GetDlgItem(id);
+        return focus && control && (focus == control || control->isAncestorOf(focus));
+    };
+    bool focusLeaves = !portOpen && holdsFocus(IDC_BUTTON_CLOSE);
+    for (int id : kPortControls)
+        focusLeaves = focusLeaves || (portOpen && holdsFocus(id));
+    const int undo = portOpen ? IDC_BUTTON_CLOSE : IDC_BUTTON_OPEN;
+    EnableDlgItem(undo, true);
+    if (focusLeaves)
+        GetDlgItem(undo)->setFocus(Qt::OtherFocusReason);
     for (int id : kPortControls)
         EnableDlgItem(id, !portOpen);
     EnableDlgItem(IDC_BUTTON_CLOSE, portOpen);
@@ -127,6 +146,7 @@ void CSorvaneView::OnOpenCom() {
     UpdateData(TRUE);
     if (OpenComPort()) {
         EnablePortControls(true);
+        SayPortState(true);
         return;
     }
     // The reason on a second line: on Linux it is most often a permission.
@@ -139,9 +159,11 @@ void CSorvaneView::OnOpenCom() {
 void CSorvaneView::OnCloseCom() {
     CloseComPort();
     EnablePortControls(false);
+    SayPortState(false);
 }
 
 void CSorvaneView::OnClear() {
+    m_pSpokenArrivals->Clear();
     m_editReceive.SetWindowText("");
 }
 

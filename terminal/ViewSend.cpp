@@ -182,6 +182,7 @@ void CSorvaneView::SendWorkLoop() {
             if (noNewPress) {
                 ResetSendButtons();
                 m_nActiveSend = 0;
+                SayRunEnded();
             }
         });
         if (!ended)

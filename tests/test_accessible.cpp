@@ -60,7 +60,7 @@ void TestAccessible::controls_data() {
     QTest::addColumn<QString>("label"); // empty: no label of its own on the form
     using A = QAccessible;
     QTest::newRow("received data") << IDC_EDIT_RECEIVE << A::EditableText << "Received data"
-                                   << "[ Received Data ]";
+                                   << "";
     QTest::newRow("baudrate") << IDC_COMBO_BAUDRATE << A::ComboBox << "Baudrate"
                               << "Baudrate";
     QTest::newRow("data bits") << IDC_COMBO_DATABITS << A::ComboBox << "Data Bits"
@@ -74,7 +74,7 @@ void TestAccessible::controls_data() {
     QTest::newRow("rx format") << IDC_COMBO_RXFORMAT << A::ComboBox << "Rx Format"
                                << "Rx Format";
     QTest::newRow("repeat count") << IDC_EDIT_REPEAT << A::EditableText << "Repeat count"
-                                  << "Send Counter";
+                                  << "";
     QTest::newRow("interval") << IDC_EDIT_INTERVAL << A::EditableText << "Interval (ms)"
                               << "Interval";
     QTest::newRow("open") << IDC_BUTTON_OPEN << A::Button << "Open Com"

@@ -17,6 +17,13 @@ namespace platform::ui {
 // Registers the form's own accessible interfaces; once per process, on the user interface thread.
 void InstallFormAccessibility();
 
+// Has a text control's focus reach assistive technology before its caret and selection do.
+void ReportFocusFirst(QWidget* control);
+
+// Has the screen reader say `message` now, wherever the focus is, as a status-bar notification
+// of `from`'s window (or of the window itself when it has no status bar).
+void Announce(QWidget* from, const QString& message);
+
 // The name a screen reader reads for a control: the pattern with "%1" taken by the caption.
 QString AccessibleNameFor(const QString& pattern, const QString& caption);
 

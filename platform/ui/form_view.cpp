@@ -124,6 +124,8 @@ void CFormView::BuildControls(const DialogTemplate& form) {
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
         control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
                              DluToPixelsY(height));
+        if (item.style & kTabStop)
+            ReportFocusFirst(control);
         if (!(item.style & kTabStop))
             control->setFocusPolicy(Qt::NoFocus);
         else if (control->focusPolicy() == Qt::NoFocus)

@@ -162,8 +162,11 @@ QString DisplayText(const CString& bytes) {
 }
 
 // Where `next` continues `shown`: the fewest leading characters of `shown` to drop so that the
-// rest of it starts `next`, or -1 when less than a short run of it is left in `next`.
+// rest of it starts `next`, or -1 when less than a short run of it is left in `next`. Anything
+// continues an empty box.
 qsizetype OverlapStart(QStringView shown, QStringView next) {
+    if (shown.isEmpty())
+        return 0;
     constexpr qsizetype kProbe = 32;
     const qsizetype probe = std::min({kProbe, shown.size(), next.size()});
     if (probe == 0)
@@ -184,7 +187,10 @@ void MultiLineEdit::ShowText() {
     // Received text usually loses its head and gains a tail: made as those two edits, a screen
     // reader is told of the new text alone instead of the whole box again, and the layout of the
     // lines that stay is kept.
-    const qsizetype drop = m_shownValid ? OverlapStart(m_shownDisplay, next) : -1;
+    if (!m_shownValid)
+        m_shownDisplay = toPlainText(); // the user typed into it, or it was never set
+    const qsizetype drop = OverlapStart(m_shownDisplay, next);
+    QString appended;
     if (drop < 0) {
         setPlainText(next);
     } else {
@@ -197,14 +203,17 @@ void MultiLineEdit::ShowText() {
         }
         const qsizetype kept = m_shownDisplay.size() - drop;
         if (next.size() > kept) {
+            appended = next.mid(kept);
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(next.mid(kept));
+            cursor.insertText(appended);
         }
         text->setUndoRedoEnabled(true);
     }
     m_shownDisplay = std::move(next);
     m_shown = m_text;
     m_shownValid = true;
+    if (!appended.isEmpty())
+        emit TextAppended(appended);
 }
 
 void MultiLineEdit::ShowSelection() {

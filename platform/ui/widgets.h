@@ -55,6 +55,8 @@ public:
 
 signals:
     void TextChanged(); // EN_CHANGE
+    // Text the box shows newly at its end, as laid out, once it reaches the screen.
+    void TextAppended(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -78,7 +78,7 @@ INTERACTIVE = {R.PUSH_BUTTON, R.CHECK_BOX, R.COMBO_BOX, R.TEXT, R.PROGRESS_BAR}
 
 # The form's controls in tab order: role, name, the label tied to it (None: no visible label).
 EXPECTED = [
-    (R.TEXT, "Received data", "[ Received Data ]"),
+    (R.TEXT, "Received data", None),
     (R.COMBO_BOX, "Baudrate", "Baudrate"),
     (R.COMBO_BOX, "Data Bits", "Data Bits"),
     (R.COMBO_BOX, "Parity", "Parity"),
@@ -98,7 +98,7 @@ for k in range(1, 8):
     ]
 EXPECTED += [
     (R.PROGRESS_BAR, "Send progress", None),
-    (R.TEXT, "Repeat count", "Send Counter"),
+    (R.TEXT, "Repeat count", None),
     (R.TEXT, "Interval (ms)", "Interval"),
     (R.CHECK_BOX, "Add CR/LF", None),
     (R.PROGRESS_BAR, "Receive activity", None),

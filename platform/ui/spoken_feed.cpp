@@ -1,0 +1,68 @@
+#include "platform/ui/spoken_feed.h"
+
+#include "platform/ui/accessible.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+SpokenFeed::SpokenFeed(QWidget* speaker) : QObject(speaker), m_speaker(speaker) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SpokenFeed::Speak);
+    m_clock.start();
+}
+
+void SpokenFeed::Append(const QString& text) {
+    if (text.isEmpty() || !QAccessible::isActive())
+        return;
+    m_pending += text;
+    // Only the tail is ever read: a flood keeps no more than that.
+    if (const qsizetype excess = m_pending.size() - 2 * kMaxSpoken; excess > 0) {
+        m_pending.remove(0, excess);
+        m_leftOut += excess;
+    }
+    const bool lineEnded = text.contains(QLatin1Char('\n'));
+    const qint64 untilQuiet = std::max<qint64>(0, m_quietAt - m_clock.elapsed());
+    const int due = int(std::max<qint64>(untilQuiet, lineEnded ? 0 : kRestMs));
+    // A running timer is never pushed back: text that keeps coming is still read.
+    if (!m_timer.isActive() || (lineEnded && due < m_timer.remainingTime()))
+        m_timer.start(due);
+}
+
+void SpokenFeed::Clear() {
+    m_timer.stop();
+    m_pending.clear();
+    m_leftOut = 0;
+}
+
+void SpokenFeed::Speak() {
+    const qint64 now = m_clock.elapsed();
+    if (now < m_quietAt) {
+        m_timer.start(int(m_quietAt - now));
+        return;
+    }
+    QString text = m_pending.trimmed();
+    qint64 leftOut = m_leftOut;
+    m_pending.clear();
+    m_leftOut = 0;
+    if (text.isEmpty())
+        return;
+    if (text.size() > kMaxSpoken) {
+        // The last lines that fit, from the start of a line where there is one.
+        qsizetype start = text.size() - kMaxSpoken;
+        const qsizetype lineStart = text.indexOf(QLatin1Char('\n'), start);
+        if (lineStart >= 0 && lineStart + 1 < text.size())
+            start = lineStart + 1;
+        leftOut += start;
+        text.remove(0, start);
+    }
+    if (leftOut > 0)
+        text = QStringLiteral("%1 characters left out. %2").arg(leftOut).arg(text);
+    Announce(m_speaker, text);
+    m_quietAt = now + qint64(text.size()) * kMsPerCharacter;
+}
+
+} // namespace platform::ui
