@@ -22,7 +22,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
 # What the tests, the checks and the package need besides (./sorvane.sh test and the rest).
 TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
                desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-               locales libc-l10n)
+               locales libc-l10n orca speech-dispatcher xdotool)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.
@@ -158,11 +158,11 @@ package)
 tsan)
     install_missing "${TEST_PACKAGES[@]}"
     build tsan
-    # Every test program starts the view's or the serial layer's threads. test_atspi is left out:
-    # the threads it adds are Qt's D-Bus and X threads, whose hand-overs happen inside libraries
-    # not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each reported in
-    # turn); the view's own threads run under it in the other programs.
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_atspi$'
+    # Every test program starts the view's or the serial layer's threads. test_atspi and test_orca
+    # are left out: the threads they add are Qt's D-Bus and X threads, whose hand-overs happen
+    # inside libraries not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each
+    # reported in turn); the view's own threads run under it in the other programs.
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca)$'
     ;;
 fuzz)
     seconds="${2:-60}"

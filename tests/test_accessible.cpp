@@ -1,13 +1,17 @@
 // What a screen reader is told about form 101, read in process through Qt's accessibility
 // interfaces (the same ones the AT-SPI bridge reads): names, roles, tied labels, names that follow
-// captions, and the received-data box's changes as inserts and deletes.
+// captions, the received-data box's changes as inserts and deletes, and the pace at which what
+// arrives is spoken.
 #include "ViewFixture.h"
 
+#include "platform/ui/spoken_feed.h"
 #include "platform/ui/widgets.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -51,6 +55,11 @@ private slots:
     void comboBoxKeepsItsValueApart();
     void receivedTextIsReportedAsItChanges_data();
     void receivedTextIsReportedAsItChanges();
+    void aFieldsLineIsAllOfIt_data();
+    void aFieldsLineIsAllOfIt();
+    void arrivalsAreSpokenAtAPaceToFollow_data();
+    void arrivalsAreSpokenAtAPaceToFollow();
+    void aFloodIsCutToItsTail();
 };
 
 void TestAccessible::controls_data() {
@@ -89,9 +98,9 @@ void TestAccessible::controls_data() {
                               << "";
     QTest::newRow("send 5") << SendButtonId(5) << A::Button << "Send line 5"
                             << "";
-    QTest::newRow("receive bar") << IDC_PROGRESS_RECEIVE << A::ProgressBar << "Receive activity"
+    QTest::newRow("receive bar") << IDC_PROGRESS_RECEIVE << A::Animation << "Receive activity"
                                  << "";
-    QTest::newRow("send bar") << IDC_PROGRESS_SEND << A::ProgressBar << "Send progress"
+    QTest::newRow("send bar") << IDC_PROGRESS_SEND << A::Animation << "Send progress"
                               << "";
     QTest::newRow("counter") << IDC_STATIC_COUNT << A::StaticText << "Sent 0 times"
                              << "";
@@ -211,6 +220,99 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
     QCOMPARE(box->toPlainText(), whole.toPlainText());
     QAccessibleTextInterface* text = Accessible(view, IDC_EDIT_RECEIVE)->textInterface();
     QCOMPARE(text->text(0, text->characterCount()), whole.toPlainText());
+}
+
+void TestAccessible::aFieldsLineIsAllOfIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("caret at the end, as Tab leaves it") << "/dev/ttyUSB0" << 12;
+    QTest::newRow("one character") << "1" << 1;
+    QTest::newRow("caret inside") << "ping" << 2;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestAccessible::aFieldsLineIsAllOfIt() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    StartedView fixture(false);
+    auto* field = qobject_cast<QLineEdit*>(fixture.view.GetDlgItem(IDC_EDIT_DEVICE));
+    field->setText(text);
+    field->setCursorPosition(caret);
+    QAccessibleTextInterface* read = Accessible(fixture.view, IDC_EDIT_DEVICE)->textInterface();
+    QVERIFY(read);
+    // From any offset: Orca reads a field's line from its last character.
+    for (int offset = 0; offset <= int(text.size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+        // and it is one run of attributes, whose ends are where a screen reader splits it
+        start = end = -1;
+        read->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    QCOMPARE(Accessible(fixture.view, IDC_EDIT_DEVICE)->text(QAccessible::Value), text);
+}
+
+void TestAccessible::arrivalsAreSpokenAtAPaceToFollow_data() {
+    QTest::addColumn<QStringList>("pieces"); // "<said>": wait for the next utterance
+    QTest::addColumn<QStringList>("utterances");
+    QTest::newRow("a line, once") << QStringList{"hello world\n"} << QStringList{"hello world"};
+    QTest::newRow("a line in pieces")
+        << QStringList{"hel", "lo wor", "ld\r\n"} << QStringList{"hello world"};
+    QTest::newRow("a prompt without a line end, once it rests")
+        << QStringList{"login: "} << QStringList{"login:"};
+    QTest::newRow("lines that come while one is said wait, and go as one")
+        << QStringList{"first line\n", "<said>", "second\n", "third\n"}
+        << QStringList{"first line", "second\nthird"};
+    QTest::newRow("text that keeps coming without a line end is still said")
+        << QStringList{"41 ", "42 ", "43 ", "<said>", "44 "} << QStringList{"41 42 43", "44"};
+}
+
+void TestAccessible::arrivalsAreSpokenAtAPaceToFollow() {
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, utterances);
+    QWidget speaker;
+    QStringList said;
+    platform::ui::SpokenFeed feed(&speaker, [&said](const QString& text) { said << text; });
+    qsizetype waited = 0;
+    for (const QString& piece : pieces) {
+        if (piece == "<said>") {
+            ++waited;
+            QTRY_VERIFY(said.size() >= waited);
+            continue;
+        }
+        feed.Append(piece);
+        QTest::qWait(50); // a serial line's pace between pieces
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), utterances.size(), 5000);
+    QTest::qWait(1500); // and nothing said twice after
+    QCOMPARE(said, utterances);
+}
+
+void TestAccessible::aFloodIsCutToItsTail() {
+    QWidget speaker;
+    QStringList said;
+    platform::ui::SpokenFeed feed(&speaker, [&said](const QString& text) { said << text; });
+    QString flood;
+    for (int line = 0; line < 100; ++line)
+        flood += QStringLiteral("line %1\n").arg(line, 3, 10, QLatin1Char('0'));
+    for (qsizetype at = 0; at < flood.size(); at += 64)
+        feed.Append(flood.mid(at, 64)); // as a burst reaches the box, frame by frame
+    QTRY_COMPARE(said.size(), 1);
+    QTest::qWait(1500);
+    QCOMPARE(said.size(), 1);
+    static const QRegularExpression form(QStringLiteral("^(\\d+) characters left out\\. (.*)$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = form.match(said[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(said[0]));
+    const QString tail = match.captured(2);
+    QVERIFY(tail.size() <= platform::ui::SpokenFeed::kMaxSpoken);
+    QVERIFY2(tail.startsWith("line ") && tail.endsWith("line 099"), qPrintable(tail));
+    // What was left out and what was said make up the whole, short of the last line end.
+    QCOMPARE(match.captured(1).toInt() + tail.size(), flood.size() - 1);
 }
 
 QTEST_MAIN(TestAccessible)

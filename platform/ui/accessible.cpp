@@ -66,13 +66,137 @@ private:
     ComboBoxControl* Combo() const { return static_cast<ComboBoxControl*>(widget()); }
 };
 
-// A cyclic activity indicator: its position means nothing, so it has no value for a screen
-// reader to call out as "N percent" every few seconds; what it stands for (received text, the
-// end of a run) is announced instead.
-class AccessibleActivity : public QAccessibleWidget {
+// A one-line text field, told whole. With Qt's own interface Orca leaves out a field's last
+// character when it reads the field on Tab ("/dev/ttyUSB0" was read "/dev/ttyUSB", "1" as
+// nothing): Qt reports a field's line and its runs of attributes wrongly from the last offset,
+// where Orca reads them.
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleLineEdit(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text interface, over the field's own text, caret and selection.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int start, int end) override {
+        Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        return Edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(Edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QString text = Edit()->text();
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QRect field = Edit()->contentsRect();
+        const int x = metrics.horizontalAdvance(text.left(offset));
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 0;
+        return {Edit()->mapToGlobal(QPoint(field.left() + x, field.top())),
+                QSize(width, field.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+    // One run of plain text: a screen reader splits what it says at the runs' ends.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    // A field is one line: its line is all of it, wherever the caret is.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (!WholeLine(boundary))
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        *start = 0;
+        *end = characterCount();
+        return Edit()->text();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (!WholeLine(boundary))
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (!WholeLine(boundary))
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        *start = *end = characterCount();
+        return {};
+    }
+
+    // The editable text interface.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        QString whole = Edit()->text();
+        whole.replace(start, end - start, text);
+        Edit()->setText(whole);
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    static bool WholeLine(QAccessible::TextBoundaryType boundary) {
+        return boundary == QAccessible::LineBoundary ||
+               boundary == QAccessible::ParagraphBoundary || boundary == QAccessible::NoBoundary;
+    }
+};
+
+// A cyclic activity indicator, which a screen reader knows as an animation (a busy spinner):
+// its position means nothing, so nothing calls it out as "N percent" every few seconds; what it
+// stands for (text received, a run ended) is announced instead. The position is still there to
+// read.
+class AccessibleActivity : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleActivity(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+        : QAccessibleWidget(widget, QAccessible::Animation) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return Bar()->value(); }
+    void setCurrentValue(const QVariant&) override {} // shows activity, takes no input
+    QVariant maximumValue() const override { return Bar()->maximum(); }
+    QVariant minimumValue() const override { return Bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    ProgressControl* Bar() const { return static_cast<ProgressControl*>(widget()); }
 };
 
 // Has a text field take the focus only after the focus is reported. A field reports its caret
@@ -126,6 +250,9 @@ QAccessibleInterface* FormInterface(const QString& className, QObject* object) {
         return nullptr;
     if (className == QLatin1String(ComboBoxControl::staticMetaObject.className()))
         return new AccessibleComboBox(static_cast<QWidget*>(object));
+    // The form's own fields; a combo box's field is the combo box's to describe.
+    if (className == QLatin1String("QLineEdit") && !qobject_cast<QComboBox*>(object->parent()))
+        return new AccessibleLineEdit(static_cast<QWidget*>(object));
     if (className == QLatin1String(ProgressControl::staticMetaObject.className()))
         return new AccessibleActivity(static_cast<QWidget*>(object));
     if (className == QLatin1String(Notice::staticMetaObject.className()))

@@ -3,21 +3,51 @@
 #include "platform/ui/accessible.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace platform::ui {
 
-SpokenFeed::SpokenFeed(QWidget* speaker) : QObject(speaker), m_speaker(speaker) {
+SpokenFeed::SpokenFeed(QWidget* speaker, Say say)
+    : QObject(speaker), m_speaker(speaker), m_say(std::move(say)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SpokenFeed::Speak);
     m_clock.start();
+    speaker->installEventFilter(this);
+}
+
+bool SpokenFeed::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_readByScreenReader = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        break;
+    }
+    case QEvent::FocusOut:
+        m_readByScreenReader = false;
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        m_readByScreenReader = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                               key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 void SpokenFeed::Append(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive())
+    if (text.isEmpty() || (!m_say && !QAccessible::isActive()))
         return;
+    if (m_readByScreenReader && m_speaker->hasFocus()) {
+        Clear(); // what waited would be read after what Orca reads now
+        return;
+    }
     m_pending += text;
     // Only the tail is ever read: a flood keeps no more than that.
     if (const qsizetype excess = m_pending.size() - 2 * kMaxSpoken; excess > 0) {
@@ -61,7 +91,10 @@ void SpokenFeed::Speak() {
     }
     if (leftOut > 0)
         text = QStringLiteral("%1 characters left out. %2").arg(leftOut).arg(text);
-    Announce(m_speaker, text);
+    if (m_say)
+        m_say(text);
+    else
+        Announce(m_speaker, text);
     m_quietAt = now + qint64(text.size()) * kMsPerCharacter;
 }
 

@@ -8,11 +8,17 @@
 // Of text that waited longer than a listener could follow, only the last lines are read, after
 // how much was left out: a flood costs a few seconds of speech, never minutes of it. Nothing is
 // gathered while no assistive technology listens.
+//
+// Orca itself reads text inserted into the focused field when the last key was Tab or Return (it
+// takes it for a completion). While the speaker is such a field the feed stays quiet, so a line
+// is never read twice.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class QWidget;
 
@@ -20,8 +26,10 @@ namespace platform::ui {
 
 class SpokenFeed : public QObject {
 public:
-    // Announces through `speaker`'s window.
-    explicit SpokenFeed(QWidget* speaker);
+    using Say = std::function<void(const QString&)>;
+    // Announces through `speaker`'s window, or hands each utterance to `say` (which always
+    // listens); `speaker` is the field the text arrives in.
+    explicit SpokenFeed(QWidget* speaker, Say say = {});
 
     void Append(const QString& text);
     // Drops what waits to be said.
@@ -33,15 +41,20 @@ public:
     // How long a line without an end waits for more.
     static constexpr int kRestMs = 300;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Speak();
 
     QWidget* m_speaker;
+    Say m_say;
     QString m_pending;
     qint64 m_leftOut = 0; // characters dropped from the head of m_pending
     QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_quietAt = 0; // when the last utterance is taken to end, on m_clock
+    qint64 m_quietAt = 0;              // when the last utterance is taken to end, on m_clock
+    bool m_readByScreenReader = false; // focused by Tab, or Return the last key in it
 };
 
 } // namespace platform::ui

@@ -193,6 +193,7 @@ void MultiLineEdit::ShowText() {
     QString appended;
     if (drop < 0) {
         setPlainText(next);
+        appended = next; // none of what it showed is left: all of it is new
     } else {
         QTextDocument* text = document();
         text->setUndoRedoEnabled(false); // as setPlainText leaves it: nothing to undo

@@ -55,7 +55,8 @@ public:
 
 signals:
     void TextChanged(); // EN_CHANGE
-    // Text the box shows newly at its end, as laid out, once it reaches the screen.
+    // Text the box shows newly at its end, as laid out, once it reaches the screen (the whole
+    // text when none of what it showed before is left).
     void TextAppended(const QString& text);
 
 protected:

@@ -74,7 +74,7 @@ def children(node):
     return [node.get_child_at_index(i) for i in range(node.get_child_count())]
 
 
-INTERACTIVE = {R.PUSH_BUTTON, R.CHECK_BOX, R.COMBO_BOX, R.TEXT, R.PROGRESS_BAR}
+INTERACTIVE = {R.PUSH_BUTTON, R.CHECK_BOX, R.COMBO_BOX, R.TEXT, R.PROGRESS_BAR, R.ANIMATION}
 
 # The form's controls in tab order: role, name, the label tied to it (None: no visible label).
 EXPECTED = [
@@ -97,11 +97,11 @@ for k in range(1, 8):
         (R.PUSH_BUTTON, "Send line %d" % k, None),
     ]
 EXPECTED += [
-    (R.PROGRESS_BAR, "Send progress", None),
+    (R.ANIMATION, "Send progress", None),
     (R.TEXT, "Repeat count", None),
     (R.TEXT, "Interval (ms)", "Interval"),
     (R.CHECK_BOX, "Add CR/LF", None),
-    (R.PROGRESS_BAR, "Receive activity", None),
+    (R.ANIMATION, "Receive activity", None),
     (R.PUSH_BUTTON, "Clear", None),
 ]
 
@@ -165,7 +165,13 @@ def check_new_line_announced(form, device):
     listener.register("object:text-changed:insert")
     listener.register("object:text-changed:delete")
 
-    by_name(form, R.TEXT, "Device").get_editable_text_iface().set_text_contents(device["name"])
+    field = by_name(form, R.TEXT, "Device")
+    field.get_editable_text_iface().set_text_contents(device["name"])
+    # A field's line is all of it, read from any offset (Orca reads it from the last character).
+    text = field.get_text_iface()
+    lines = {text.get_text_at_offset(offset, Atspi.TextBoundaryType.LINE_START).content
+             for offset in range(text.get_character_count() + 1)}
+    check(lines == {device["name"]}, "the Device field's line is all of it: %r" % lines)
     press(by_name(form, R.PUSH_BUTTON, "Open Com"))
     wait_for(lambda: True if not by_name(form, R.PUSH_BUTTON, "Open Com").get_state_set()
              .contains(Atspi.StateType.ENABLED) else None, "Open Com disabled after opening")

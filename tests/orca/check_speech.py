@@ -1,0 +1,281 @@
+#!/usr/bin/python3
+"""What Orca says while a user works Sorvane with the keyboard.
+
+Run by run.sh, with Xvfb, the accessibility bus and Orca started there. Starts the program on a
+fresh settings home, plays the device on a pty, presses keys with xdotool and reads each
+utterance from Orca's debug log ("SPEECH OUTPUT: '...'"). Prints one line per failure and what
+was said at each step; exits 0 when every check holds.
+"""
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+binary, work = sys.argv[1], sys.argv[2]
+log_path = os.path.join(work, "orca.log")
+failures = []
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\n\d\d:)", re.S)
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+class Speech:
+    """Orca's utterances, read from its debug log as it grows."""
+
+    def __init__(self):
+        self.offset = 0
+
+    def _read(self):
+        try:
+            with open(log_path, "rb") as log:
+                log.seek(self.offset)
+                return log.read().decode("utf-8", "replace")
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        """Forgets what was said so far."""
+        text = self._read()
+        # Keep a partly written entry for the next read.
+        last = text.rfind("\n")
+        self.offset += len(text[:last + 1].encode("utf-8")) if last >= 0 else 0
+
+    def said(self):
+        return [u.replace("\n", " ") for u in UTTERANCE.findall(self._read())]
+
+    def all(self):
+        offset, self.offset = self.offset, 0
+        try:
+            return self.said()
+        finally:
+            self.offset = offset
+
+    def wait_quiet(self, until=None, seconds=8.0, quiet=1.2):
+        """What was said since the mark, once Orca has been quiet for `quiet` seconds (or once
+        `until` holds for it), giving up after `seconds`."""
+        end = time.monotonic() + seconds
+        last, changed = None, time.monotonic()
+        while time.monotonic() < end:
+            now = self.said()
+            if until is not None and until(now):
+                time.sleep(0.3)
+                return self.said()
+            if now != last:
+                last, changed = now, time.monotonic()
+            elif now and until is None and time.monotonic() - changed >= quiet:
+                return now
+            time.sleep(0.1)
+        return self.said()
+
+
+speech = Speech()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def step(title, keys=(), until=None, seconds=8.0, typed=None):
+    """Presses `keys` (or types `typed`) and returns what Orca said about it: once `until` holds
+    for what was said, or once Orca has been quiet."""
+    speech.mark()
+    if typed is not None:
+        xdotool("type", "--delay", "60", typed)
+    for key in keys:
+        xdotool("key", "--delay", "100", key)
+    said = speech.wait_quiet(until=until, seconds=seconds)
+    print("%-28s %s" % (title + ":", " | ".join(said)))
+    return said
+
+
+def saying(*fragments):
+    """A condition on what was said: the fragments were said in this order, in one utterance or
+    over several. Role words are left out of them: Orca's change between releases ("push button"
+    became "button")."""
+    pattern = re.compile(".*?".join(re.escape(f) for f in fragments), re.S)
+    return lambda said: pattern.search(" ".join(said)) is not None
+
+
+def expect(title, keys=(), fragments=(), typed=None, seconds=8.0):
+    fragments = (fragments,) if isinstance(fragments, str) else tuple(fragments)
+    said = step(title, keys, until=saying(*fragments), seconds=seconds, typed=typed)
+    check(saying(*fragments)(said),
+          "%s: Orca said %r, not %s" % (title, said, " ... ".join(map(repr, fragments))))
+    return said
+
+
+def wait_for(get, what, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = get()
+        if value:
+            return value
+        time.sleep(0.2)
+    print("FAIL:", what)
+    sys.exit(1)
+
+
+def start_orca():
+    """Orca, its debug log copied to orca.log as it is written. Orca writes the log through a
+    buffer, so a file would show an utterance only once more lines follow; given a terminal
+    for its log, Python writes each line as it ends."""
+    master, slave = os.openpty()
+    tty.setraw(slave)
+
+    def copy():
+        with open(log_path, "ab", buffering=0) as log:
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                log.write(chunk)
+
+    threading.Thread(target=copy, daemon=True).start()
+    with open(os.path.join(work, "orca.out"), "wb") as out:
+        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
+                                stdout=out, stderr=subprocess.STDOUT)
+    return orca, slave
+
+
+def main():
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    tty.setraw(master)
+    device = os.ttyname(slave)
+
+    orca, _log_terminal = start_orca()
+    try:
+        return run(master, device)
+    finally:
+        orca.terminate()
+        try:
+            orca.wait(5)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+
+
+def run(master, device):
+    wait_for(lambda: "Screen reader on." in " ".join(speech.said()), "Orca started")
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
+    with open(os.path.join(work, "sorvane.log"), "wb") as out:
+        program = subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT)
+    try:
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
+            text=True).stdout.split(), "the main window")[0]
+        speech.mark()
+        xdotool("windowfocus", "--sync", window)
+        said = speech.wait_quiet(until=saying("Received data"))
+        print("%-28s %s" % ("window:", " | ".join(said)))
+        check(saying("Received data")(said), "the first control is said: %r" % said)
+        scenario(master, device)
+        everything = speech.all()
+        check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
+              "no bare percentages: %r" % [u for u in everything if "percent" in u])
+        check(not any("[ Received Data ]" in u for u in everything),
+              "the received box is never called by its bracketed heading")
+    finally:
+        program.terminate()
+        check(program.wait(10) == 0, "the program exits cleanly on SIGTERM")
+    print("orca: %s" % ("%d checks failed" % len(failures) if failures else "every check holds"))
+    return 1 if failures else 0
+
+
+# What Orca says for each control the keyboard reaches, in tab order with the port closed and
+# the settings new: its name, and a field's value whole.
+TAB_ORDER = [("Received data",), ("Baudrate", "9600"), ("Data Bits", "8"), ("Parity", "None"),
+             ("Stop Bits", "1"), ("Device", "COM1"), ("Open Com",), ("Rx Format", "ASCII"),
+             ("RTS", "not checked"), ("DTR", "not checked")]
+for k in range(1, 8):
+    TAB_ORDER += [("Line %d to send" % k,), ("Format of line %d: ASCII" % k,),
+                  ("Send line %d" % k,)]
+TAB_ORDER += [("Repeat count", "1"), ("Interval", "0"), ("Add CR/LF", "not checked"),
+              ("Clear",)]
+
+
+def received(master, data, text, title):
+    """Writes `data` at the far end and checks that `text` is said once, alone."""
+    speech.mark()
+    os.write(master, data)
+    said = speech.wait_quiet(until=saying(text), seconds=8)
+    time.sleep(1.5)  # a second reading would come now
+    said = speech.said()
+    print("%-28s %s" % (title + ":", " | ".join(said)))
+    check(sum(text in utterance for utterance in said) == 1,
+          "%s: %r said once: %r" % (title, text, said))
+
+
+def scenario(master, device):
+    # Every control says its name on Tab and on Shift+Tab, starting where the focus starts.
+    for control in TAB_ORDER[1:] + TAB_ORDER[:1]:
+        expect("Tab to " + control[0], ["Tab"], control)
+    for control in reversed(TAB_ORDER):
+        expect("Shift+Tab to " + control[0], ["shift+Tab"], control)
+
+    # The device's name typed, the port opened: the focus goes to Close Com, and the port's
+    # state is said.
+    expect("Tab to Device", ["Tab"] * 5, "Device")
+    step("type the device", ["ctrl+a"], typed=device)
+    expect("Tab to Open Com", ["Tab"], "Open Com")
+    said = expect("Open Com", ["space"], "%s is open." % device)
+    check(saying("Close Com")(said), "the focus goes to Close Com: %r" % said)
+
+    # A line that arrives is said once, with the focus elsewhere and in the box.
+    received(master, b"hello world\r\n", "hello world", "a line arrives")
+    expect("Shift+Tab to the box", ["shift+Tab"] * 2, "Received data")
+    # Orca reads it itself here (the last key was Tab), and after another key Sorvane does.
+    received(master, b"in the box\r\n", "in the box", "a line arrives in the box")
+    step("Up in the box", ["Up"])
+    received(master, b"after a key\r\n", "after a key", "a line after a key in the box")
+
+    # A flood is cut to its tail: a few utterances, the last line among them.
+    speech.mark()
+    os.write(master, b"".join(b"flood line %04d\r\n" % i for i in range(400)))
+    said = speech.wait_quiet(until=saying("flood line 0399"), seconds=20)
+    time.sleep(2)
+    said = speech.said()
+    print("%-28s %s" % ("a flood arrives:", " | ".join(u[:60] for u in said)))
+    flood = [u for u in said if "flood line" in u]
+    check(saying("flood line 0399")(flood), "the flood's last line is said: %r" % flood)
+    check(len(flood) <= 4, "a flood is a few utterances: %d" % len(flood))
+    check(saying("characters left out")(flood), "what a flood left out is said: %r" % flood)
+
+    # Rx Format: a letter typed and deleted leaves ASCII, and ASCII is what the box shows.
+    expect("Tab to Rx Format", ["Tab"], "Rx Format")
+    step("type into Rx Format", ["End", "x", "BackSpace"])
+    expect("Tab to Close Com", ["Tab"], "Close Com")
+    expect("Shift+Tab to Rx Format", ["shift+Tab"], ("Rx Format", "ASCII"))
+    received(master, b"AB\r\n", "AB", "ASCII arrives as ASCII")
+
+    # A send run: its end is said.
+    expect("Tab to line 1", ["Tab"] * 2, "Line 1 to send")
+    step("type a line", [], typed="ping")
+    expect("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
+    expect("Send line 1", ["space"], "Send run ended: sent 1 times.")
+    sent = b""
+    end = time.monotonic() + 5
+    while b"ping" not in sent and time.monotonic() < end:
+        sent += os.read(master, 100)
+    check(b"ping" in sent, "the far end got the line: %r" % sent)
+
+    # Close Com: the focus goes back to Open Com, and the port's state is said.
+    expect("Shift+Tab to Close Com", ["shift+Tab"] * 3, "Close Com")
+    said = expect("Close Com", ["space"], "%s is closed." % device)
+    check(saying("Open Com")(said), "the focus goes to Open Com: %r" % said)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
