@@ -124,12 +124,13 @@ void CFormView::BuildControls(const DialogTemplate& form) {
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
         control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
                              DluToPixelsY(height));
-        if (item.style & kTabStop)
-            ReportFocusFirst(control);
-        if (!(item.style & kTabStop))
+        if (!(item.style & kTabStop)) {
             control->setFocusPolicy(Qt::NoFocus);
-        else if (control->focusPolicy() == Qt::NoFocus)
-            control->setFocusPolicy(Qt::StrongFocus);
+        } else {
+            if (control->focusPolicy() == Qt::NoFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
+            ReportFocusFirst(control);
+        }
         if (item.id >= 0) {
             control->setObjectName(QStringLiteral("control%1").arg(item.id));
             m_controls.insert(item.id, control);
