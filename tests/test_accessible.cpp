@@ -304,15 +304,15 @@ void TestAccessible::aFloodIsCutToItsTail() {
     QTRY_COMPARE(said.size(), 1);
     QTest::qWait(1500);
     QCOMPARE(said.size(), 1);
-    static const QRegularExpression form(QStringLiteral("^(\\d+) characters left out\\. (.*)$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression form(
+        QStringLiteral("^More arrived than can be read\\. The last of it: (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = form.match(said[0]);
     QVERIFY2(match.hasMatch(), qPrintable(said[0]));
-    const QString tail = match.captured(2);
+    const QString tail = match.captured(1);
     QVERIFY(tail.size() <= platform::ui::SpokenFeed::kMaxSpoken);
     QVERIFY2(tail.startsWith("line ") && tail.endsWith("line 099"), qPrintable(tail));
-    // What was left out and what was said make up the whole, short of the last line end.
-    QCOMPARE(match.captured(1).toInt() + tail.size(), flood.size() - 1);
+    QVERIFY(flood.trimmed().endsWith(tail)); // the flood's own last lines, whole
 }
 
 QTEST_MAIN(TestAccessible)

@@ -52,7 +52,7 @@ void SpokenFeed::Append(const QString& text) {
     // Only the tail is ever read: a flood keeps no more than that.
     if (const qsizetype excess = m_pending.size() - 2 * kMaxSpoken; excess > 0) {
         m_pending.remove(0, excess);
-        m_leftOut += excess;
+        m_skipped = true;
     }
     const bool lineEnded = text.contains(QLatin1Char('\n'));
     const qint64 untilQuiet = std::max<qint64>(0, m_quietAt - m_clock.elapsed());
@@ -65,7 +65,7 @@ void SpokenFeed::Append(const QString& text) {
 void SpokenFeed::Clear() {
     m_timer.stop();
     m_pending.clear();
-    m_leftOut = 0;
+    m_skipped = false;
 }
 
 void SpokenFeed::Speak() {
@@ -75,9 +75,9 @@ void SpokenFeed::Speak() {
         return;
     }
     QString text = m_pending.trimmed();
-    qint64 leftOut = m_leftOut;
+    bool skipped = m_skipped;
     m_pending.clear();
-    m_leftOut = 0;
+    m_skipped = false;
     if (text.isEmpty())
         return;
     if (text.size() > kMaxSpoken) {
@@ -86,11 +86,12 @@ void SpokenFeed::Speak() {
         const qsizetype lineStart = text.indexOf(QLatin1Char('\n'), start);
         if (lineStart >= 0 && lineStart + 1 < text.size())
             start = lineStart + 1;
-        leftOut += start;
+        skipped = true;
         text.remove(0, start);
     }
-    if (leftOut > 0)
-        text = QStringLiteral("%1 characters left out. %2").arg(leftOut).arg(text);
+    // No count: the box itself drops what it cannot hold before any of it is shown.
+    if (skipped)
+        text = QStringLiteral("More arrived than can be read. The last of it: %1").arg(text);
     if (m_say)
         m_say(text);
     else

@@ -6,7 +6,7 @@
 // reader is still saying the last utterance (its length tells how long that takes), newer text
 // waits and then goes out as one, so nothing is said twice and nothing cuts what is being said.
 // Of text that waited longer than a listener could follow, only the last lines are read, after
-// how much was left out: a flood costs a few seconds of speech, never minutes of it. Nothing is
+// saying that more came: a flood costs a few seconds of speech, never minutes of it. Nothing is
 // gathered while no assistive technology listens.
 //
 // Orca itself reads text inserted into the focused field when the last key was Tab or Return (it
@@ -50,7 +50,7 @@ private:
     QWidget* m_speaker;
     Say m_say;
     QString m_pending;
-    qint64 m_leftOut = 0; // characters dropped from the head of m_pending
+    bool m_skipped = false; // text was dropped from the head of m_pending
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_quietAt = 0;              // when the last utterance is taken to end, on m_clock

@@ -251,7 +251,7 @@ def scenario(master, device):
     flood = [u for u in said if "flood line" in u]
     check(saying("flood line 0399")(flood), "the flood's last line is said: %r" % flood)
     check(len(flood) <= 4, "a flood is a few utterances: %d" % len(flood))
-    check(saying("characters left out")(flood), "what a flood left out is said: %r" % flood)
+    check(saying("More arrived than can be read")(flood), "that a flood was cut is said: %r" % flood)
 
     # Rx Format: a letter typed and deleted leaves ASCII, and ASCII is what the box shows.
     expect("Tab to Rx Format", ["Tab"], "Rx Format")
