@@ -163,7 +163,8 @@ void CSorvaneView::OnCloseCom() {
 }
 
 void CSorvaneView::OnClear() {
-    m_pSpokenArrivals->Clear();
+    if (m_pSpokenArrivals)
+        m_pSpokenArrivals->Clear(); // what waited to be said goes with the text
     m_editReceive.SetWindowText("");
 }
 

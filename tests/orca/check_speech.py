@@ -143,9 +143,13 @@ def start_orca():
                 log.write(chunk)
 
     threading.Thread(target=copy, daemon=True).start()
+    # Orca speaks the user's language; Sorvane's own words are English in every language, and
+    # so are the words checked here.
+    english = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    english.pop("LANGUAGE", None)
     with open(os.path.join(work, "orca.out"), "wb") as out:
         orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
-                                stdout=out, stderr=subprocess.STDOUT)
+                                stdout=out, stderr=subprocess.STDOUT, env=english)
     return orca, slave
 
 
