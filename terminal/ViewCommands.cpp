@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 template <void (CSorvaneView::*Handler)()> void On(CFormView* view) {
@@ -126,9 +129,9 @@ void CSorvaneView::EnablePortControls(bool portOpen) {
         QWidget* control = GetDlgItem(id);
         return focus && control && (focus == control || control->isAncestorOf(focus));
     };
-    bool focusLeaves = !portOpen && holdsFocus(IDC_BUTTON_CLOSE);
-    for (int id : kPortControls)
-        focusLeaves = focusLeaves || (portOpen && holdsFocus(id));
+    const bool focusLeaves =
+        portOpen ? std::any_of(std::begin(kPortControls), std::end(kPortControls), holdsFocus)
+                 : holdsFocus(IDC_BUTTON_CLOSE);
     const int undo = portOpen ? IDC_BUTTON_CLOSE : IDC_BUTTON_OPEN;
     EnableDlgItem(undo, true);
     if (focusLeaves)
