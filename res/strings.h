@@ -15,3 +15,6 @@ inline constexpr const char* kMsgSendTooLong = "Send data is too long (at most 4
 inline constexpr const char* kSpokenPortOpen = "%1 is open.";
 inline constexpr const char* kSpokenPortClosed = "%1 is closed.";
 inline constexpr const char* kSpokenRunEnded = "Send run ended: sent %1 times.";
+// Before the last lines of more text than a listener could follow.
+inline constexpr const char* kSpokenMoreArrived =
+    "More arrived than can be read. The last of it: %1";

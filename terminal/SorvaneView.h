@@ -2,10 +2,11 @@
 // The terminal view: the one object that holds the terminal. It owns every control of form 101,
 // the serial device handle, the state the receive watcher and the send worker share with the
 // user interface thread, the capture file and the settings exchange. Its operations live in one
-// file per concern: ViewState (fields, sync objects), ViewPort (choice lists, open, close),
-// ViewReceive, ViewSend, ViewForm (data exchange, format buttons), ViewSettings, ViewCommands
-// (message map, start-up, shutdown, handlers), ViewCapture and ViewSpeech (what a screen reader
-// is told unasked).
+// file per concern, each with the handlers of its own buttons and menu items: ViewState (fields,
+// sync objects), ViewPort (choice lists, Open Com, Close Com), ViewReceive (and Clear Box),
+// ViewSend (and the Send buttons), ViewForm (data exchange, format buttons), ViewSettings,
+// ViewCapture, ViewSpeech (what a screen reader is told unasked), and ViewCommands: the message
+// map, the one table that names every handler, with start-up and shutdown.
 //
 // Threads: the user interface thread owns the controls. The workers reach them only through the
 // form's crossing (SendMessage, UiThread()), which shutdown cancels. Every field both sides use
@@ -20,7 +21,7 @@
 #include <memory>
 
 class CCmdUI;
-namespace platform::ui {
+namespace platform::speech {
 class SpokenFeed;
 }
 
@@ -83,6 +84,8 @@ public:
     void FillChoiceLists();
     BOOL OpenComPort();
     BOOL CloseComPort();
+    void OnOpenCom();
+    void OnCloseCom();
 
     // --- Form (ViewForm) -------------------------------------------------------------------
     void DoDataExchange(CDataExchange* pDX) override;
@@ -90,33 +93,6 @@ public:
     void SetFormat(int buttonId, int hex);
     void ToggleFormat(int buttonId);
     CString& SendDataOf(int line); // m_strSendData1 ... m_strSendData7
-
-    // --- Receive path (ViewReceive) --------------------------------------------------------
-    void StartReceiveWatcher();
-    static unsigned ReceiveWatchThread(void* param);
-    LRESULT OnReceiveData(WPARAM wParam, LPARAM lParam);
-
-    // --- Send path (ViewSend) --------------------------------------------------------------
-    static int ParseHexBytes(char* buffer);
-    BOOL PrepareSend(CString& line, int hex);
-    void StartSendWorker();
-    static unsigned SendThread(void* param);
-    void ResetSendButtons();
-
-    // --- Settings (ViewSettings) -----------------------------------------------------------
-    void LoadSettings();
-    void SaveSettings();
-
-    // --- Start-up, shutdown, commands (ViewCommands) ---------------------------------------
-    void OnInitialUpdate() override;
-    // Shutdown's two steps. The first ends every wait a worker is in or may still enter, and
-    // closes the port; the second joins both workers. Never called inside a running crossing.
-    void EndWorkerWaits();
-    void JoinWorkers();
-    void OnSettingChanged();
-    void OnOpenCom();
-    void OnCloseCom();
-    void OnClear();
     void OnFormat1();
     void OnFormat2();
     void OnFormat3();
@@ -124,6 +100,19 @@ public:
     void OnFormat5();
     void OnFormat6();
     void OnFormat7();
+
+    // --- Receive path (ViewReceive) --------------------------------------------------------
+    void StartReceiveWatcher();
+    static unsigned ReceiveWatchThread(void* param);
+    LRESULT OnReceiveData(WPARAM wParam, LPARAM lParam);
+    void OnClear();
+
+    // --- Send path (ViewSend) --------------------------------------------------------------
+    static int ParseHexBytes(char* buffer);
+    BOOL PrepareSend(CString& line, int hex);
+    void StartSendWorker();
+    static unsigned SendThread(void* param);
+    void ResetSendButtons();
     void OnSend1();
     void OnSend2();
     void OnSend3();
@@ -131,6 +120,18 @@ public:
     void OnSend5();
     void OnSend6();
     void OnSend7();
+
+    // --- Settings (ViewSettings) -----------------------------------------------------------
+    void LoadSettings();
+    void SaveSettings();
+    void OnSettingChanged();
+
+    // --- Message map, start-up, shutdown (ViewCommands) ------------------------------------
+    void OnInitialUpdate() override;
+    // Shutdown's two steps. The first ends every wait a worker is in or may still enter, and
+    // closes the port; the second joins both workers. Never called inside a running crossing.
+    void EndWorkerWaits();
+    void JoinWorkers();
 
     // --- Capture (ViewCapture) -------------------------------------------------------------
     void OnCaptureStart();
@@ -165,5 +166,5 @@ private:
     // the buttons, clears m_nActiveSend) only if no press came since its loop ended, and counts
     // a pass only for the run whose frame it wrote.
     unsigned m_nSendGeneration = 0;
-    platform::ui::SpokenFeed* m_pSpokenArrivals = nullptr; // owned by the received box
+    platform::speech::SpokenFeed* m_pSpokenArrivals = nullptr; // owned by the received box
 };

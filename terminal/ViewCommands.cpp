@@ -1,15 +1,9 @@
-// The view's message map, its start-up and shutdown, and the handlers of every button.
+// The view's message map, the one table a reader starts from to find a handler (each handler's
+// body lives in the file of its concern), and the view's start-up and shutdown.
 #include "terminal/SorvaneView.h"
 
 #include "platform/ui/cmd_ui.h"
-#include "platform/ui/spoken_feed.h"
 #include "res/resource.h"
-#include "res/strings.h"
-
-#include <QApplication>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -60,12 +54,6 @@ const MessageMapEntry kMessageMap[] = {
     {ID_CAPTURE_STOP, Notify::UpdateCommand, nullptr, nullptr, OnUpdate<&V::OnUpdateCaptureStop>},
     {WM_RECEIVE_DATA, Notify::Message, nullptr, OnMessage<&V::OnReceiveData>},
 };
-
-// The controls a port setting lives in, disabled while a port is open.
-constexpr int kPortControls[] = {IDC_COMBO_BAUDRATE, IDC_COMBO_DATABITS, IDC_COMBO_STOPBITS,
-                                 IDC_COMBO_PARITY,   IDC_EDIT_DEVICE,    IDC_CHECK_RTS,
-                                 IDC_CHECK_DTR,      IDC_BUTTON_OPEN};
-
 } // namespace
 
 void CSorvaneView::OnInitialUpdate() {
@@ -118,125 +106,4 @@ void CSorvaneView::EndWorkerWaits() {
 void CSorvaneView::JoinWorkers() {
     m_pReceiveThread.reset();
     m_pSendThread.reset();
-}
-
-void CSorvaneView::EnablePortControls(bool portOpen) {
-    // The focus on a control about to be disabled goes to the button that undoes what was just
-    // done (Open Com to Close Com and back), not to whatever follows in the tab order; that
-    // button is enabled first, so the focus moves once and a screen reader says one control.
-    QWidget* focus = QApplication::focusWidget();
-    const auto holdsFocus = [this, focus](int id) {
-        QWidget* control = GetDlgItem(id);
-        return focus && control && (focus == control || control->isAncestorOf(focus));
-    };
-    const bool focusLeaves =
-        portOpen ? std::any_of(std::begin(kPortControls), std::end(kPortControls), holdsFocus)
-                 : holdsFocus(IDC_BUTTON_CLOSE);
-    const int undo = portOpen ? IDC_BUTTON_CLOSE : IDC_BUTTON_OPEN;
-    EnableDlgItem(undo, true);
-    if (focusLeaves)
-        GetDlgItem(undo)->setFocus(Qt::OtherFocusReason);
-    for (int id : kPortControls)
-        EnableDlgItem(id, !portOpen);
-    EnableDlgItem(IDC_BUTTON_CLOSE, portOpen);
-}
-
-void CSorvaneView::OnSettingChanged() {
-    SaveSettings();
-}
-
-void CSorvaneView::OnOpenCom() {
-    UpdateData(TRUE);
-    if (OpenComPort()) {
-        EnablePortControls(true);
-        SayPortState(true);
-        return;
-    }
-    // The reason on a second line: on Linux it is most often a permission.
-    const DWORD error = GetLastError();
-    const int systemError = platform::LastSystemError();
-    MessageBox(CString(kMsgCannotOpen) + "\n" +
-               platform::CommErrorText(error, systemError).c_str());
-}
-
-void CSorvaneView::OnCloseCom() {
-    CloseComPort();
-    EnablePortControls(false);
-    SayPortState(false);
-}
-
-void CSorvaneView::OnClear() {
-    if (m_pSpokenArrivals)
-        m_pSpokenArrivals->Clear(); // what waited to be said goes with the text
-    m_editReceive.SetWindowText("");
-}
-
-void CSorvaneView::OnFormat(int line) {
-    ToggleFormat(FormatButtonId(line));
-}
-void CSorvaneView::OnFormat1() {
-    OnFormat(1);
-}
-void CSorvaneView::OnFormat2() {
-    OnFormat(2);
-}
-void CSorvaneView::OnFormat3() {
-    OnFormat(3);
-}
-void CSorvaneView::OnFormat4() {
-    OnFormat(4);
-}
-void CSorvaneView::OnFormat5() {
-    OnFormat(5);
-}
-void CSorvaneView::OnFormat6() {
-    OnFormat(6);
-}
-void CSorvaneView::OnFormat7() {
-    OnFormat(7);
-}
-
-void CSorvaneView::OnSend(int line) {
-    const int button = SendButtonId(line);
-    if (m_nActiveSend == line) {
-        // Stop: the worker ends the run after the write and drain under way; its pause ends now.
-        m_nActiveSend = 0;
-        SetDlgItemText(button, "Send");
-        SetEvent(m_hSendRequestEvent);
-        return;
-    }
-    ResetSendButtons();
-    EnterCriticalSection(&m_csSend);
-    ++m_nSendGeneration; // a run that is just ending must not undo this press
-    LeaveCriticalSection(&m_csSend);
-    m_nActiveSend = line;
-    SetDlgItemText(button, "Stop");
-    UpdateData(TRUE);
-    if (!PrepareSend(SendDataOf(line), IsHexFormat(FormatButtonId(line)))) {
-        m_nActiveSend = 0;
-        SetDlgItemText(button, "Send");
-    }
-    UpdateData(FALSE);
-}
-
-void CSorvaneView::OnSend1() {
-    OnSend(1);
-}
-void CSorvaneView::OnSend2() {
-    OnSend(2);
-}
-void CSorvaneView::OnSend3() {
-    OnSend(3);
-}
-void CSorvaneView::OnSend4() {
-    OnSend(4);
-}
-void CSorvaneView::OnSend5() {
-    OnSend(5);
-}
-void CSorvaneView::OnSend6() {
-    OnSend(6);
-}
-void CSorvaneView::OnSend7() {
-    OnSend(7);
 }

@@ -1,4 +1,5 @@
-// Data exchange with form 101, and the format buttons whose captions record each line's format.
+// Data exchange with form 101, and the format buttons whose captions record each line's format
+// (their handlers too).
 #include "terminal/SorvaneView.h"
 
 #include "res/resource.h"
@@ -51,4 +52,29 @@ CString& CSorvaneView::SendDataOf(int line) {
                                   &m_strSendData4, &m_strSendData5, &m_strSendData6,
                                   &m_strSendData7};
     return *lines[line - 1];
+}
+
+void CSorvaneView::OnFormat(int line) {
+    ToggleFormat(FormatButtonId(line));
+}
+void CSorvaneView::OnFormat1() {
+    OnFormat(1);
+}
+void CSorvaneView::OnFormat2() {
+    OnFormat(2);
+}
+void CSorvaneView::OnFormat3() {
+    OnFormat(3);
+}
+void CSorvaneView::OnFormat4() {
+    OnFormat(4);
+}
+void CSorvaneView::OnFormat5() {
+    OnFormat(5);
+}
+void CSorvaneView::OnFormat6() {
+    OnFormat(6);
+}
+void CSorvaneView::OnFormat7() {
+    OnFormat(7);
 }

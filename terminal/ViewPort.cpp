@@ -1,7 +1,14 @@
-// The line-setting choice lists, and opening and closing the port.
+// The line-setting choice lists, and opening and closing the port: Open Com and Close Com, and
+// the port controls that follow them.
 #include "terminal/SorvaneView.h"
 
 #include "res/resource.h"
+#include "res/strings.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +36,11 @@ constexpr DWORD kQueueBytes = 4096;
 constexpr DWORD kAllPurges = PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR;
 // Keeps the upper 16 bits and, of the lower, everything but the flow-control and line bits.
 constexpr DWORD kKeptFlagBits = 0xFFFF0000 | 0xCCC3;
+
+// The controls a port setting lives in, disabled while a port is open.
+constexpr int kPortControls[] = {IDC_COMBO_BAUDRATE, IDC_COMBO_DATABITS, IDC_COMBO_STOPBITS,
+                                 IDC_COMBO_PARITY,   IDC_EDIT_DEVICE,    IDC_CHECK_RTS,
+                                 IDC_CHECK_DTR,      IDC_BUTTON_OPEN};
 
 } // namespace
 
@@ -138,4 +150,43 @@ BOOL CSorvaneView::CloseComPort() {
     LeaveCriticalSection(&m_csSend);
     m_hComm = nullptr;
     return TRUE;
+}
+
+void CSorvaneView::EnablePortControls(bool portOpen) {
+    // The focus on a control about to be disabled goes to the button that undoes what was just
+    // done (Open Com to Close Com and back), not to whatever follows in the tab order; that
+    // button is enabled first, so the focus moves once and a screen reader says one control.
+    QWidget* focus = QApplication::focusWidget();
+    const auto holdsFocus = [this, focus](int id) {
+        QWidget* control = GetDlgItem(id);
+        return focus && control && (focus == control || control->isAncestorOf(focus));
+    };
+    const bool focusLeaves =
+        portOpen ? std::any_of(std::begin(kPortControls), std::end(kPortControls), holdsFocus)
+                 : holdsFocus(IDC_BUTTON_CLOSE);
+    const int undo = portOpen ? IDC_BUTTON_CLOSE : IDC_BUTTON_OPEN;
+    EnableDlgItem(undo, true);
+    if (focusLeaves)
+        GetDlgItem(undo)->setFocus(Qt::OtherFocusReason);
+    for (int id : kPortControls)
+        EnableDlgItem(id, !portOpen);
+    EnableDlgItem(IDC_BUTTON_CLOSE, portOpen);
+}
+void CSorvaneView::OnOpenCom() {
+    UpdateData(TRUE);
+    if (OpenComPort()) {
+        EnablePortControls(true);
+        SayPortState(true);
+        return;
+    }
+    // The reason on a second line: on Linux it is most often a permission.
+    const DWORD error = GetLastError();
+    const int systemError = platform::LastSystemError();
+    MessageBox(CString(kMsgCannotOpen) + "\n" +
+               platform::CommErrorText(error, systemError).c_str());
+}
+void CSorvaneView::OnCloseCom() {
+    CloseComPort();
+    EnablePortControls(false);
+    SayPortState(false);
 }

@@ -1,9 +1,11 @@
 // The receive path: the watcher waits for received bytes and hands each arrival to the user
-// interface thread, where OnReceiveData reads, renders, shows and captures them.
+// interface thread, where OnReceiveData reads, renders, shows and captures them; Clear Box empties
+// the box.
 #include "terminal/SorvaneView.h"
 
 #include "terminal/HexText.h"
 
+#include "platform/speech/spoken_feed.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -125,4 +127,10 @@ void CSorvaneView::OnDeviceLost(HANDLE comm) {
         return; // already closed by the user
     OnCloseCom();
     MessageBox(kMsgDisconnected);
+}
+
+void CSorvaneView::OnClear() {
+    if (m_pSpokenArrivals)
+        m_pSpokenArrivals->Clear(); // what waited to be said goes with the text
+    m_editReceive.SetWindowText("");
 }

@@ -1,5 +1,6 @@
 // The send path: a send line becomes a frame on the user interface thread (PrepareSend); the
-// send worker writes it the requested number of times with the requested pause.
+// send worker writes it the requested number of times with the requested pause. The Send buttons
+// start and stop a run.
 #include "terminal/SorvaneView.h"
 
 #include "terminal/HexText.h"
@@ -212,4 +213,48 @@ void CSorvaneView::DrainOutput(HANDLE comm) {
 void CSorvaneView::ResetSendButtons() {
     for (int line = 1; line <= kSendLines; ++line)
         SetDlgItemText(SendButtonId(line), "Send");
+}
+
+void CSorvaneView::OnSend(int line) {
+    const int button = SendButtonId(line);
+    if (m_nActiveSend == line) {
+        // Stop: the worker ends the run after the write and drain under way; its pause ends now.
+        m_nActiveSend = 0;
+        SetDlgItemText(button, "Send");
+        SetEvent(m_hSendRequestEvent);
+        return;
+    }
+    ResetSendButtons();
+    EnterCriticalSection(&m_csSend);
+    ++m_nSendGeneration; // a run that is just ending must not undo this press
+    LeaveCriticalSection(&m_csSend);
+    m_nActiveSend = line;
+    SetDlgItemText(button, "Stop");
+    UpdateData(TRUE);
+    if (!PrepareSend(SendDataOf(line), IsHexFormat(FormatButtonId(line)))) {
+        m_nActiveSend = 0;
+        SetDlgItemText(button, "Send");
+    }
+    UpdateData(FALSE);
+}
+void CSorvaneView::OnSend1() {
+    OnSend(1);
+}
+void CSorvaneView::OnSend2() {
+    OnSend(2);
+}
+void CSorvaneView::OnSend3() {
+    OnSend(3);
+}
+void CSorvaneView::OnSend4() {
+    OnSend(4);
+}
+void CSorvaneView::OnSend5() {
+    OnSend(5);
+}
+void CSorvaneView::OnSend6() {
+    OnSend(6);
+}
+void CSorvaneView::OnSend7() {
+    OnSend(7);
 }

@@ -66,3 +66,7 @@ void CSorvaneView::SaveSettings() {
     WriteProfileInt(kEtc, "CR/LF", m_bAddCRLF);
     WriteProfileInt(kEtc, "ReceiveFormat", m_cbRxFormat.GetCurSel());
 }
+
+void CSorvaneView::OnSettingChanged() {
+    SaveSettings();
+}

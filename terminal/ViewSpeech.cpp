@@ -2,29 +2,30 @@
 // closing, and the end of a send run. The controls themselves are read by the form.
 #include "terminal/SorvaneView.h"
 
-#include "platform/ui/accessible.h"
-#include "platform/ui/spoken_feed.h"
+#include "platform/speech/announce.h"
+#include "platform/speech/spoken_feed.h"
 #include "platform/ui/widgets.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
 void CSorvaneView::SpeakArrivals() {
     auto* box = qobject_cast<platform::ui::MultiLineEdit*>(m_editReceive.GetSafeHwnd());
-    m_pSpokenArrivals = new platform::ui::SpokenFeed(box);
+    m_pSpokenArrivals =
+        new platform::speech::SpokenFeed(box, QString::fromLatin1(kSpokenMoreArrived));
     // What the box newly shows, as it shows it: ASCII or hex, once per frame however many
     // arrivals made it.
     connect(box, &platform::ui::MultiLineEdit::TextAppended, m_pSpokenArrivals,
-            &platform::ui::SpokenFeed::Append);
+            &platform::speech::SpokenFeed::Append);
 }
 
 void CSorvaneView::SayPortState(bool open) {
     if (m_bShuttingDown)
         return; // the port closes with the program: nothing to tell
-    platform::ui::Announce(
+    platform::speech::Announce(
         this, QString::fromLatin1(open ? kSpokenPortOpen : kSpokenPortClosed)
                   .arg(QString::fromUtf8(m_strDevice.constData(), m_strDevice.size())));
 }
 
 void CSorvaneView::SayRunEnded() {
-    platform::ui::Announce(this, QString::fromLatin1(kSpokenRunEnded).arg(m_nSendCount.load()));
+    platform::speech::Announce(this, QString::fromLatin1(kSpokenRunEnded).arg(m_nSendCount.load()));
 }

@@ -4,8 +4,9 @@
 // arrives is spoken.
 #include "ViewFixture.h"
 
-#include "platform/ui/spoken_feed.h"
+#include "platform/speech/spoken_feed.h"
 #include "platform/ui/widgets.h"
+#include "res/strings.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -276,7 +277,8 @@ void TestAccessible::arrivalsAreSpokenAtAPaceToFollow() {
     QFETCH(QStringList, utterances);
     QWidget speaker;
     QStringList said;
-    platform::ui::SpokenFeed feed(&speaker, [&said](const QString& text) { said << text; });
+    platform::speech::SpokenFeed feed(&speaker, QString::fromLatin1(kSpokenMoreArrived),
+                                      [&said](const QString& text) { said << text; });
     qsizetype waited = 0;
     for (const QString& piece : pieces) {
         if (piece == "<said>") {
@@ -295,7 +297,8 @@ void TestAccessible::arrivalsAreSpokenAtAPaceToFollow() {
 void TestAccessible::aFloodIsCutToItsTail() {
     QWidget speaker;
     QStringList said;
-    platform::ui::SpokenFeed feed(&speaker, [&said](const QString& text) { said << text; });
+    platform::speech::SpokenFeed feed(&speaker, QString::fromLatin1(kSpokenMoreArrived),
+                                      [&said](const QString& text) { said << text; });
     QString flood;
     for (int line = 0; line < 100; ++line)
         flood += QStringLiteral("line %1\n").arg(line, 3, 10, QLatin1Char('0'));
@@ -310,7 +313,7 @@ void TestAccessible::aFloodIsCutToItsTail() {
     const QRegularExpressionMatch match = form.match(said[0]);
     QVERIFY2(match.hasMatch(), qPrintable(said[0]));
     const QString tail = match.captured(1);
-    QVERIFY(tail.size() <= platform::ui::SpokenFeed::kMaxSpoken);
+    QVERIFY(tail.size() <= platform::speech::SpokenFeed::kMaxSpoken);
     QVERIFY2(tail.startsWith("line ") && tail.endsWith("line 099"), qPrintable(tail));
     QVERIFY(flood.trimmed().endsWith(tail)); // the flood's own last lines, whole
 }

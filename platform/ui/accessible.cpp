@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace platform::ui {
@@ -227,24 +226,6 @@ private:
     bool m_delivering = false;
 };
 
-// The node that carries announcements: a widget never shown, present only to assistive technology.
-class Notice : public QWidget {
-    Q_OBJECT
-public:
-    QString message;
-};
-
-// A notification whose name is its message. Orca speaks a notification when it is shown,
-// whatever has the focus, and without its role name when it lies in a status bar.
-class AccessibleNotice : public QAccessibleWidget {
-public:
-    explicit AccessibleNotice(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Notice*>(widget())->message : QString();
-    }
-};
-
 QAccessibleInterface* FormInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -255,8 +236,6 @@ QAccessibleInterface* FormInterface(const QString& className, QObject* object) {
         return new AccessibleLineEdit(static_cast<QWidget*>(object));
     if (className == QLatin1String(ProgressControl::staticMetaObject.className()))
         return new AccessibleActivity(static_cast<QWidget*>(object));
-    if (className == QLatin1String(Notice::staticMetaObject.className()))
-        return new AccessibleNotice(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -273,28 +252,4 @@ void ReportFocusFirst(QWidget* control) {
         control->installEventFilter(new FocusReportedFirst(control));
 }
 
-void Announce(QWidget* from, const QString& message) {
-    if (!QAccessible::isActive() || message.isEmpty())
-        return;
-    QWidget* window = from->window();
-    QWidget* home = window->findChild<QStatusBar*>();
-    if (!home)
-        home = window;
-    auto* notice = home->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        // Parented once whole, so that the interface Qt makes for it then is a notice's.
-        notice = new Notice;
-        notice->setParent(home);
-    }
-    notice->message = message;
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
-
-QString AccessibleNameFor(const QString& pattern, const QString& caption) {
-    return pattern.contains(QLatin1String("%1")) ? pattern.arg(caption) : pattern;
-}
-
 } // namespace platform::ui
-
-#include "accessible.moc"

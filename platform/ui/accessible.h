@@ -9,7 +9,6 @@
 // five boxes reading "8", "1" or "None" with nothing to tell them apart: the form's combo boxes
 // get an interface of their own that names them by their label and keeps the value as the value.
 
-class QString;
 class QWidget;
 
 namespace platform::ui {
@@ -19,12 +18,5 @@ void InstallFormAccessibility();
 
 // Has a text control's focus reach assistive technology before its caret and selection do.
 void ReportFocusFirst(QWidget* control);
-
-// Has the screen reader say `message` now, wherever the focus is, as a status-bar notification
-// of `from`'s window (or of the window itself when it has no status bar).
-void Announce(QWidget* from, const QString& message);
-
-// The name a screen reader reads for a control: the pattern with "%1" taken by the caption.
-QString AccessibleNameFor(const QString& pattern, const QString& caption);
 
 } // namespace platform::ui

@@ -356,4 +356,8 @@ int ComboBoxControl::SetCurSel(int index) {
     return index;
 }
 
+QString AccessibleNameFor(const QString& pattern, const QString& caption) {
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(caption) : pattern;
+}
+
 } // namespace platform::ui

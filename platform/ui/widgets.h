@@ -1,7 +1,6 @@
 #pragma once
 // Qt widgets with the behaviour the form's controls need.
 
-#include "platform/ui/accessible.h"
 #include "platform/ui/types.h"
 
 #include <QComboBox>
@@ -96,6 +95,9 @@ public:
 private:
     int m_position = 0;
 };
+
+// The name a screen reader reads for a control: the pattern with "%1" taken by the caption.
+QString AccessibleNameFor(const QString& pattern, const QString& caption);
 
 // A push button or a label whose text changes at once and is shown at the next frame; the text
 // read back is always the one last set. An accessible name that follows the caption is renewed

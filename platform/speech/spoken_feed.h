@@ -22,14 +22,15 @@
 
 class QWidget;
 
-namespace platform::ui {
+namespace platform::speech {
 
 class SpokenFeed : public QObject {
 public:
     using Say = std::function<void(const QString&)>;
     // Announces through `speaker`'s window, or hands each utterance to `say` (which always
-    // listens); `speaker` is the field the text arrives in.
-    explicit SpokenFeed(QWidget* speaker, Say say = {});
+    // listens); `speaker` is the field the text arrives in. `moreArrived` introduces the tail of
+    // text that waited too long ("%1" takes the tail).
+    SpokenFeed(QWidget* speaker, QString moreArrived, Say say = {});
 
     void Append(const QString& text);
     // Drops what waits to be said.
@@ -48,6 +49,7 @@ private:
     void Speak();
 
     QWidget* m_speaker;
+    QString m_moreArrived;
     Say m_say;
     QString m_pending;
     bool m_skipped = false; // text was dropped from the head of m_pending
@@ -57,4 +59,4 @@ private:
     bool m_readByScreenReader = false; // focused by Tab, or Return the last key in it
 };
 
-} // namespace platform::ui
+} // namespace platform::speech

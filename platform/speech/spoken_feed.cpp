@@ -1,6 +1,6 @@
-#include "platform/ui/spoken_feed.h"
+#include "platform/speech/spoken_feed.h"
 
-#include "platform/ui/accessible.h"
+#include "platform/speech/announce.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
-namespace platform::ui {
+namespace platform::speech {
 
-SpokenFeed::SpokenFeed(QWidget* speaker, Say say)
-    : QObject(speaker), m_speaker(speaker), m_say(std::move(say)) {
+SpokenFeed::SpokenFeed(QWidget* speaker, QString moreArrived, Say say)
+    : QObject(speaker), m_speaker(speaker), m_moreArrived(std::move(moreArrived)),
+      m_say(std::move(say)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SpokenFeed::Speak);
     m_clock.start();
@@ -91,7 +93,7 @@ void SpokenFeed::Speak() {
     }
     // No count: the box itself drops what it cannot hold before any of it is shown.
     if (skipped)
-        text = QStringLiteral("More arrived than can be read. The last of it: %1").arg(text);
+        text = m_moreArrived.arg(text);
     if (m_say)
         m_say(text);
     else
@@ -99,4 +101,4 @@ void SpokenFeed::Speak() {
     m_quietAt = now + qint64(text.size()) * kMsPerCharacter;
 }
 
-} // namespace platform::ui
+} // namespace platform::speech
