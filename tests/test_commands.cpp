@@ -283,10 +283,7 @@ void TestCommands::everyByteBeforeAHangUpIsShownAndCaptured() {
     QTemporaryDir dir;
     const QString path = dir.filePath("last-words.txt");
     StartedView fixture;
-    QVERIFY(
-        fixture.view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
-    fixture.view.m_strCapturePath = path.toLocal8Bit();
-    fixture.view.m_bCapture = 1;
+    QVERIFY(fixture.StartCapture(path));
     QByteArray payload;
     for (int line = 0; payload.size() < 256 * 1024; ++line)
         payload += QByteArray::number(line).rightJustified(62, '0') + "\r\n";

@@ -18,12 +18,6 @@ QByteArray Hex(const QByteArray& bytes) {
     return out;
 }
 
-void StartCapture(CSorvaneView& view, const QString& path) {
-    QVERIFY(view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite));
-    view.m_strCapturePath = path.toLocal8Bit();
-    view.m_bCapture = 1;
-}
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -111,7 +105,7 @@ void TestReceive::zeroBytesInAscii() {
     QTemporaryDir dir;
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(0);
-    StartCapture(fixture.view, dir.filePath("capture.txt"));
+    QVERIFY(fixture.StartCapture(dir.filePath("capture.txt")));
     QVERIFY(fixture.ReceiveOnce(QByteArray("AB\0CD", 5)));
     QCOMPARE(fixture.ReceiveBox(), QByteArray("ABCD"));
     QCOMPARE(FileBytes(dir.filePath("capture.txt")), QByteArray("AB\0CD", 5));
@@ -121,7 +115,7 @@ void TestReceive::captureHoldsWhatTheBoxGained() {
     QTemporaryDir dir;
     const QString path = dir.filePath("capture.txt");
     StartedView fixture;
-    StartCapture(fixture.view, path);
+    QVERIFY(fixture.StartCapture(path));
     fixture.view.m_cbRxFormat.SetCurSel(1);
     QVERIFY(fixture.ReceiveOnce(QByteArray("\x01\x02\xfe", 3)));
     fixture.view.m_cbRxFormat.SetCurSel(0);
@@ -175,7 +169,7 @@ void TestReceive::asciiShowsUtf8() {
     QTemporaryDir dir;
     StartedView fixture;
     fixture.view.m_cbRxFormat.SetCurSel(0);
-    StartCapture(fixture.view, dir.filePath("capture.txt"));
+    QVERIFY(fixture.StartCapture(dir.filePath("capture.txt")));
     auto* box = qobject_cast<QPlainTextEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
     // A byte order mark (a character like any other here), a degree sign whose two bytes come
     // in two chunks, then a byte that is no UTF-8 at all.

@@ -1,7 +1,10 @@
 #pragma once
-// A terminal view as the program has it after start-up, with a pty playing the device, every
-// message box answered and recorded. Nothing is stored unless the test sets a profile location.
+// A terminal view as the program has it after start-up, worked through its own handlers as a user
+// works it: a device typed into the Device box and Open Com pressed, Capture > Start with its Save
+// As dialog answered. A pty plays the device unless the test opens another (a real port). Every
+// message box is answered and recorded. Nothing is stored unless the test sets a profile location.
 
+#include "FileDialogAnswers.h"
 #include "MessageBoxRecorder.h"
 #include "PtyPair.h"
 
@@ -25,6 +28,7 @@ inline double ProcessCpuSeconds() {
 struct StartedView {
     PtyPair pty;
     MessageBoxRecorder boxes;
+    FileDialogAnswers dialogs;
     CSorvaneView view;
 
     explicit StartedView(bool openPort = true) {
@@ -34,10 +38,19 @@ struct StartedView {
     }
     ~StartedView() { view.DestroyWindow(); }
 
-    bool Open() {
-        view.SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
+    bool Open() { return Open(pty.SlaveName()); }
+    // `device` typed into the Device box, then Open Com; true when the port is open.
+    bool Open(const QByteArray& device) {
+        view.SetDlgItemText(IDC_EDIT_DEVICE, device);
         view.OnOpenCom();
         return view.m_hComm.load() != nullptr;
+    }
+
+    // Capture > Start, its Save As dialog answered with `path`; true when capture is on.
+    bool StartCapture(const QString& path) {
+        dialogs.Answer(path);
+        view.OnCaptureStart();
+        return view.m_bCapture != 0;
     }
 
     // Reads what the peer receives, keeping the event loop running so the workers' calls to
