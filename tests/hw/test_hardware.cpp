@@ -4,12 +4,11 @@
 //   SORVANE_TEST_FAR_END   "echo" when whatever is at the far end sends back what it receives (a
 //                          loopback plug: TX wired to RX); the tests that move bytes need it
 //   SORVANE_TEST_UNPLUG    a folder where a request file asks for the device to be unplugged and
-//                          plugged back; the emulated PC's host answers it (tests/hw/rig.py)
+//                          plugged back; the emulated PC's host answers it (tests/hw/rig)
 // Without them each test skips and says what it needs. Another program's settings are played
 // by opening the port directly before each open: never open it a second time while the view
 // has it, as every open raises DTR and RTS again.
-#include "MessageBoxRecorder.h"
-#include "ViewFixture.h" // ProcessCpuSeconds
+#include "ViewFixture.h"
 
 #include "res/resource.h"
 #include "res/strings.h"
@@ -104,45 +103,30 @@ void SetCheck(CSorvaneView& view, int id, bool on) {
     static_cast<QAbstractButton*>(view.GetDlgItem(id))->setChecked(on);
 }
 
-struct HardwareView {
-    MessageBoxRecorder boxes;
-    CSorvaneView view;
+// The form's line settings chosen as a user picks them.
+void ChooseForm(CSorvaneView& view, const Form& form) {
+    SelectValue(view.m_cbBaudrate, form.baud);
+    SelectValue(view.m_cbDataBits, form.dataBits);
+    SelectValue(view.m_cbParity, form.parity);
+    SelectValue(view.m_cbStopBits, form.stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT);
+    SetCheck(view, IDC_CHECK_RTS, form.rts);
+    SetCheck(view, IDC_CHECK_DTR, form.dtr);
+}
 
-    HardwareView() { view.OnInitialUpdate(); }
-    ~HardwareView() { view.DestroyWindow(); }
+// The view on the real port: the form chosen, the device typed in, Open Com.
+bool OpenWith(StartedView& hw, const QByteArray& device, const Form& form) {
+    ChooseForm(hw.view, form);
+    return hw.Open(device);
+}
 
-    bool Open(const QByteArray& device, const Form& form) {
-        SelectValue(view.m_cbBaudrate, form.baud);
-        SelectValue(view.m_cbDataBits, form.dataBits);
-        SelectValue(view.m_cbParity, form.parity);
-        SelectValue(view.m_cbStopBits, form.stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT);
-        SetCheck(view, IDC_CHECK_RTS, form.rts);
-        SetCheck(view, IDC_CHECK_DTR, form.dtr);
-        view.SetDlgItemText(IDC_EDIT_DEVICE, device);
-        view.OnOpenCom();
-        return view.m_hComm.load() != nullptr;
-    }
-
-    // Line 1 as ASCII text, sent `count` times with CR LF, one after another.
-    void Send(const QByteArray& text, int count = 1) {
-        view.SetDlgItemText(IDC_EDIT_SEND1, text);
-        view.SetDlgItemText(IDC_EDIT_REPEAT, QByteArray::number(count));
-        view.SetDlgItemText(IDC_EDIT_INTERVAL, "0");
-        SetCheck(view, IDC_CHECK_CRLF, true);
-        view.OnSend1();
-    }
-
-    QByteArray Box() { return view.m_editReceive.GetWindowText(); }
-
-    // Capture on, into `path`, as Capture Start does once its dialog answered.
-    bool StartCapture(const QString& path) {
-        if (!view.m_fileCapture.Open(path.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite))
-            return false;
-        view.m_strCapturePath = path.toLocal8Bit();
-        view.m_bCapture = 1;
-        return true;
-    }
-};
+// Line 1 as ASCII text, sent `count` times with CR LF, one after another.
+void Send(CSorvaneView& view, const QByteArray& text, int count = 1) {
+    view.SetDlgItemText(IDC_EDIT_SEND1, text);
+    view.SetDlgItemText(IDC_EDIT_REPEAT, QByteArray::number(count));
+    view.SetDlgItemText(IDC_EDIT_INTERVAL, "0");
+    SetCheck(view, IDC_CHECK_CRLF, true);
+    view.OnSend1();
+}
 
 } // namespace
 
@@ -205,7 +189,7 @@ void TestHardware::initTestCase() {
 // each meets every other setting.
 void TestHardware::formSettingsReachTheLine_data() {
     QTest::addColumn<Form>("form");
-    HardwareView hw;
+    StartedView hw(false);
     const auto values = [](const CComboBox& box) {
         QList<int> list;
         for (int i = 0; i < box.GetCount(); ++i)
@@ -237,13 +221,13 @@ void TestHardware::formSettingsReachTheLine_data() {
 void TestHardware::formSettingsReachTheLine() {
     QFETCH(Form, form);
     QVERIFY(LeaveForeignSettings(m_device));
-    HardwareView hw;
-    QVERIFY2(hw.Open(m_device, form), hw.boxes.LastText().constData());
+    StartedView hw(false);
+    QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
     // The marker goes first, so the host judges the registers even where a check below fails.
     if (m_echo) {
         const QByteArray marker = QByteArray("CASE ") + QTest::currentDataTag();
-        hw.Send(marker);
-        QTRY_VERIFY_WITH_TIMEOUT(hw.Box().contains(marker + "\r\n"), 10000);
+        Send(hw.view, marker);
+        QTRY_VERIFY_WITH_TIMEOUT(hw.ReceiveBox().contains(marker + "\r\n"), 10000);
     }
 
     const std::optional<termios2> held = LineSettings(LayerDescriptor(m_device));
@@ -278,8 +262,8 @@ void TestHardware::formSettingsReachTheLine() {
 void TestHardware::everyByteValueBothWays() {
     RequireEcho();
     QVERIFY(LeaveForeignSettings(m_device));
-    HardwareView hw;
-    QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
+    StartedView hw(false);
+    QVERIFY(OpenWith(hw, m_device, {115200, 8, NOPARITY, 1, true, true}));
     QTemporaryDir dir;
     const QString capture = dir.filePath("capture.txt");
     QVERIFY(hw.StartCapture(capture));
@@ -302,7 +286,7 @@ void TestHardware::everyByteValueBothWays() {
     QFile file(capture);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), all);
-    const QByteArray box = hw.Box(); // the capture's tail, or all of it
+    const QByteArray box = hw.ReceiveBox(); // the capture's tail, or all of it
     QVERIFY2(box.size() >= 3 * 256 && all.endsWith(box), box.right(100).constData());
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 0);
@@ -321,21 +305,20 @@ void TestHardware::unplugWhileSending() {
 // capture a gapless run of what came, no CPU used afterwards; plugged back in, Open Com works.
 void TestHardware::UnplugWhile(bool sending) {
     if (m_unplugFolder.isEmpty())
-        QSKIP("needs a host that can unplug the adapter: SORVANE_TEST_UNPLUG (tests/hw/rig.py)");
+        QSKIP("needs a host that can unplug the adapter: SORVANE_TEST_UNPLUG (tests/hw/rig)");
     RequireEcho();
-    HardwareView hw;
-    QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
+    StartedView hw(false);
+    QVERIFY(OpenWith(hw, m_device, {115200, 8, NOPARITY, 1, true, true}));
     QTemporaryDir dir;
     const QString capture = dir.filePath("capture.txt");
     QVERIFY(hw.StartCapture(capture));
     hw.view.m_cbRxFormat.SetCurSel(0);
 
-    const QByteArray line =
-        "0123456789abcdefghijklmnopqrstuvwxyz-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const QByteArray line = SORVANE_FLOOD_LINE; // the far end's own, so a gap shows either way
     if (sending)
-        hw.Send(line, 1000000);
+        Send(hw.view, line, 1000000);
     else
-        hw.Send("FLOOD");
+        Send(hw.view, "FLOOD");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(capture).size() > 20000, 30000);
     QVERIFY(AskHost("unplug"));
     QTRY_COMPARE_WITH_TIMEOUT(hw.boxes.Count(), 1, 10000);
@@ -372,7 +355,7 @@ void TestHardware::UnplugWhile(bool sending) {
             QFAIL(QByteArray("line " + QByteArray::number(i) + " is \"" + lines[i] + "\"")
                       .constData());
     }
-    const QByteArray box = hw.Box();
+    const QByteArray box = hw.ReceiveBox();
     QVERIFY2(box.size() >= 200 && captured.endsWith(box.right(200)), box.right(100).constData());
 
     QVERIFY(AskHost("plug"));
@@ -381,11 +364,11 @@ void TestHardware::UnplugWhile(bool sending) {
         QFAIL(("plugged back, " + m_device + " is not there; /dev has " +
                QDir("/dev").entryList({"ttyUSB*", "ttyACM*"}, QDir::System).join(' ').toUtf8())
                   .constData());
-    QVERIFY(hw.Open(m_device, {115200, 8, NOPARITY, 1, true, true}));
+    QVERIFY(OpenWith(hw, m_device, {115200, 8, NOPARITY, 1, true, true}));
     hw.view.m_cbRxFormat.SetCurSel(0);
     hw.view.OnClear();
-    hw.Send("back again");
-    QTRY_VERIFY_WITH_TIMEOUT(hw.Box().contains("back again\r\n"), 10000);
+    Send(hw.view, "back again");
+    QTRY_VERIFY_WITH_TIMEOUT(hw.ReceiveBox().contains("back again\r\n"), 10000);
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 1);
 }
@@ -407,13 +390,13 @@ void TestHardware::heldByAnotherProgram() {
     QVERIFY(holder.fd >= 0);
     QCOMPARE(::ioctl(holder.fd, TIOCEXCL), 0);
     QCOMPARE(::flock(holder.fd, LOCK_EX | LOCK_NB), 0);
-    HardwareView hw;
+    StartedView hw(false);
     const Form form{115200, 8, NOPARITY, 1, true, true};
-    QVERIFY(!hw.Open(m_device, form));
+    QVERIFY(!OpenWith(hw, m_device, form));
     QCOMPARE(hw.boxes.LastText(), QByteArray(kMsgCannotOpen) + "\n" +
                                       platform::CommErrorText(ERROR_SHARING_VIOLATION).c_str());
     holder.Release();
-    QVERIFY2(hw.Open(m_device, form), hw.boxes.LastText().constData());
+    QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 1);
 }
