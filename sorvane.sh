@@ -8,8 +8,9 @@
 #   ./sorvane.sh tsan   build with ThreadSanitizer and run every test; any report fails
 #   ./sorvane.sh fuzz [seconds]  build the fuzz targets with clang and run each for the given
 #                       time (60 s unless given); fails on any finding
-#   ./sorvane.sh hwtest the hardware tests on real serial drivers (a 16550 and an FTDI adapter)
-#                       inside an emulated PC, with the host's checks (see tests/hw/rig.py)
+#   ./sorvane.sh hwtest the hardware tests on real serial drivers (a 16550, an FTDI adapter and
+#                       a CDC-ACM board) inside an emulated PC, with the host's checks (see
+#                       tests/hw/rig/)
 #   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
 #                       Debian root of that release (root only; see scripts/try_release.sh)
 set -euo pipefail
@@ -198,7 +199,8 @@ hwtest)
     install_missing "${TEST_PACKAGES[@]}" "${HW_PACKAGES[@]}"
     cmake --preset dev >/dev/null
     cmake --build --preset dev --target test_hardware
-    exec python3 tests/hw/rig.py build/hw build/dev/tests/test_hardware
+    PYTHONPATH="$PWD/tests/hw${PYTHONPATH:+:$PYTHONPATH}" \
+        exec python3 -m rig build/hw build/dev/tests/test_hardware
     ;;
 try-release)
     shift

@@ -1,4 +1,4 @@
-// The emulated PC's first and only process (built static by tests/hw/rig.py). It loads the
+// The emulated PC's first and only process (built static by tests/hw/rig). It loads the
 // modules the initramfs carries, mounts the host's root read-only over 9p with the rig's folder
 // writable at its own path, runs the rig's guest script there and powers off.
 //   /rig.conf (in the initramfs), one "key path" a line, a path whole to the end of its line:

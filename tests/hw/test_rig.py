@@ -1,60 +1,84 @@
 #!/usr/bin/env python3
-"""The rig's judges (tests/hw/rig.py) on small traces made here: a good run passes, and each
-fault they exist to catch fails. No emulated PC is needed; ctest runs this as test_rig."""
+"""The rig's judges (tests/hw/rig) on small traces made here: a good run passes, and each fault
+they exist to catch fails. The traces are built from rows written out by hand (what each device
+must hold for each case), never from a judge's own formula, so a judge and its fixture cannot be
+wrong together. No emulated PC is needed; ctest runs this as test_rig."""
+import collections
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import rig  # noqa: E402
+from rig import judges, kernel  # noqa: E402 pylint: disable=wrong-import-position
 
-CASES = ["9600 8N1 rts=1 dtr=1", "115200 7E2 rts=0 dtr=1", "2400 8O1 rts=1 dtr=0"]
+Row = collections.namedtuple("Row", "tag case divisor lcr coding ftdi_data")
+# tag; (baud, bits, parity, stop, rts, dtr); the 16550's divisor (115200 / baud) and line
+# control register; CDC's SET_LINE_CODING (rate, stop bits 0=1 2=2, parity 0=N 1=O 2=E, bits);
+# the FTDI's data format as QEMU traces it.
+ROWS = [
+    Row("9600 8N1 rts=1 dtr=1", (9600, 8, "N", 1, 1, 1), 12, 0x03, (9600, 0, 0, 8),
+        "parity N, data bits 8, stop bits 1"),
+    Row("115200 7E2 rts=0 dtr=1", (115200, 7, "E", 2, 0, 1), 1, 0x1E, (115200, 2, 2, 7),
+        "parity E, data bits 7, stop bits 2"),
+    Row("2400 8O1 rts=1 dtr=0", (2400, 8, "O", 1, 1, 0), 48, 0x0B, (2400, 0, 1, 8),
+        "parity O, data bits 8, stop bits 1"),
+]
+CASES = [row.case for row in ROWS]
+# A case whose lines are the first's: between the two, Linux tells the board of no line change.
+SAME_LINES = Row("19200 8E1 rts=1 dtr=1", (19200, 8, "E", 1, 1, 1), 6, 0x1B, (19200, 0, 2, 8),
+                 "parity E, data bits 8, stop bits 1")
 
 
-def uart_trace(cases, divisor_off=0, stick=False, keep_dtr_on_close=False, swap_lines=False,
-               drop_both=False):
+def uart_trace(rows, divisor_off=0, stick=False, keep_dtr_on_close=False, drop_rts_on_close=False,
+               swap_lines=False, drop_both=False):
     """The register writes of a 16550 for each case: another program's settings (stick parity,
     6 bits), the case's divisor, line and modem control, its marker line, then Close Com."""
     out = []
-    write = lambda addr, val: out.append(f"serial_write write addr 0x{addr:x} val 0x{val:x}")
-    for tag in cases:
-        baud, bits, parity, stop, rts, dtr = rig.parse_case(tag)
+
+    def write(addr, val):
+        out.append(f"serial_write write addr 0x{addr:x} val 0x{val:x}")
+
+    for row in rows:
+        rts, dtr = row.case[4], row.case[5]
         write(3, 0x2D)  # another program: stick parity, 2 stop bits, 6 bits
-        divisor = 115200 // baud + divisor_off
+        divisor = row.divisor + divisor_off
         write(3, 0x80)
         write(0, divisor & 0xFF)
         write(1, divisor >> 8)
-        lcr = (bits - 5) | (0x04 if stop == 2 else 0) | {"N": 0, "O": 0x08, "E": 0x18}[parity]
-        write(3, lcr | (0x20 if stick and parity != "N" else 0))
+        write(3, row.lcr | (0x20 if stick and row.case[2] != "N" else 0))
         if swap_lines:
             rts, dtr = dtr, rts
         if drop_both and rts and dtr:
             write(4, 0x08)  # and Linux writes nothing on Close Com: no line changes
             rts = dtr = 0
         write(4, 0x08 | dtr | rts << 1)
-        for byte in f"CASE {tag}\r\n".encode():
+        for byte in f"CASE {row.tag}\r\n".encode():
             write(0, byte)
-        if dtr and not swap_lines or swap_lines and rts:
-            write(4, 0x08 | (1 if keep_dtr_on_close else 0) | (rts if not swap_lines else dtr) << 1)
+        if dtr:  # Close Com: DTR dropped, RTS as it was
+            write(4, 0x08 | (1 if keep_dtr_on_close else 0) |
+                  (0 if drop_rts_on_close else rts << 1))
     return "\n".join(out) + "\n"
 
 
-def adapter_trace(cases, skip=None, drop_both=False):
+def adapter_trace(rows, skip=None, drop_both=False, close=0x100, data_format=None):
     """The FTDI's requests for each case: another program's 1200 baud, the kernel raising DTR and
-    RTS on open, the case's format and speed, its modem lines, the read-back, then Close Com."""
+    RTS on open, the case's format and speed, its modem lines, the read-back, then Close Com's
+    modem request `close` (None: no Close Com)."""
     out = []
-    control = lambda request, value: out.append(
-        f"usb_serial_handle_control dev 0:1 got control 0x{request:x}, value 0x{value:x}")
-    for i, tag in enumerate(cases):
-        baud, bits, parity, stop, rts, dtr = rig.parse_case(tag)
+
+    def control(request, value):
+        out.append(f"usb_serial_handle_control dev 0:1 got control 0x{request:x}, "
+                   f"value 0x{value:x}")
+
+    for i, row in enumerate(rows):
+        baud, rts, dtr = row.case[0], row.case[4], row.case[5]
         out.append("usb_serial_set_baud dev 0:1 baud rate 1200")
         control(0xC005, 0)  # the other program closing
         control(0x4001, 0x300)
         control(0x4001, 0x303)  # every open raises both lines
         if i == skip:
             continue
-        out.append(f"usb_serial_set_data dev 0:1 parity {parity}, data bits {bits}, "
-                   f"stop bits {stop}")
+        out.append(f"usb_serial_set_data dev 0:1 {data_format or row.ftdi_data}")
         out.append(f"usb_serial_set_baud dev 0:1 baud rate {baud}")
         if drop_both and rts and dtr:
             control(0x4001, 0x300)
@@ -62,15 +86,18 @@ def adapter_trace(cases, skip=None, drop_both=False):
             control(0x4001, 0x100 | dtr)
             control(0x4001, 0x200 | rts << 1)
         control(0xC005, 0)  # the test reads the lines back
-        control(0x4001, 0x100)  # Close Com drops DTR
+        if close is not None:
+            control(0x4001, close)
     return "\n".join(out) + "\n"
 
 
-def usbmon_trace(cases, keep_space=False, drop_both=False, keep_dtr_on_close=False,
-                 no_foreign=False):
+def usbmon_trace(rows, keep_space=False, drop_both=False, keep_dtr_on_close=False,
+                 no_foreign=False, no_close_for=None):
     """What usbmon's text shows of cdc-acm's requests for each case: another program's coding,
-    the open raising both lines, the case's coding and lines, its marker, then Close Com."""
+    the open raising both lines, the case's coding and lines, its marker, then Close Com. Like
+    Linux, it tells the board of the line state only when it changes."""
     out = []
+    state = [None]
 
     def words(data):
         text = data.hex()
@@ -81,131 +108,161 @@ def usbmon_trace(cases, keep_space=False, drop_both=False, keep_dtr_on_close=Fal
         out.append(f"ffff0001 100 S Co:3:002:0 s 21 20 0000 0000 0007 7 = {words(data)}")
 
     def lines(value):
-        out.append(f"ffff0001 100 S Co:3:002:0 s 21 22 {value:04x} 0000 0000 0")
+        if value != state[0]:
+            out.append(f"ffff0001 100 S Co:3:002:0 s 21 22 {value:04x} 0000 0000 0")
+            state[0] = value
 
-    for tag in cases:
-        baud, bits, parity, stop, rts, dtr = rig.parse_case(tag)
+    for i, row in enumerate(rows):
+        rts, dtr = row.case[4], row.case[5]
         if not no_foreign:
             coding(1200, 2, 4, 6)
         lines(3)  # every open raises both
-        coding(baud, 0 if stop == 1 else 2, 4 if keep_space else "NOE".index(parity), bits)
+        rate, stop, parity, bits = row.coding
+        coding(rate, stop, 4 if keep_space else parity, bits)
         if drop_both and rts and dtr:
             rts = dtr = 0
         lines(dtr | rts << 1)
-        marker = f"CASE {tag}\r\n".encode()
+        marker = f"CASE {row.tag}\r\n".encode()
         out.append(f"ffff0002 100 S Bo:3:002:2 -115 {len(marker)} = {words(marker)}")
+        if i == no_close_for:
+            continue  # the port stays as it was: nothing reaches the board
         if dtr:
             lines((1 if keep_dtr_on_close else 0) | rts << 1)
         lines(0)  # the last close drops both
     return "\n".join(out) + "\n"
 
 
-def assert_each_fails(test, rows):
-    """Each (name, trace, expected) row: the judge names the fault, and fewer cases held."""
-    for name, trace, expected in rows:
-        with test.subTest(name):
-            failures, held = test.judge(trace)
-            test.assertTrue(any(expected in f for f in failures), failures)
-            test.assertLess(held, len(CASES))
+class JudgeCase(unittest.TestCase):
+    """A judge's table: a good run holds every case; each fault is named and costs a case."""
+
+    def judge(self, trace, rows=None):
+        raise NotImplementedError
+
+    def assert_each_fails(self, table):
+        """Each (name, trace, expected failure[, the rows the trace is of])."""
+        for name, trace, expected, *rows in table:
+            with self.subTest(name):
+                rows = rows[0] if rows else ROWS
+                failures, held = self.judge(trace, rows)
+                self.assertTrue(any(expected in f for f in failures), failures)
+                self.assertLess(held, len(rows))
 
 
-class AcmRequests(unittest.TestCase):
-    def judge(self, trace, cases=CASES):
-        return rig.check_acm_requests(trace, [rig.parse_case(c) for c in cases])
-
-    def test_good_run_holds_every_case(self):
-        self.assertEqual(self.judge(usbmon_trace(CASES)), ([], len(CASES)))
-
-    def test_faults_fail(self):
-        assert_each_fails(self, [
-            ("space parity left by another program kept", usbmon_trace(CASES, keep_space=True),
-             "line coding"),
-            ("both lines dropped when both were asked on", usbmon_trace(CASES, drop_both=True),
-             "line state"),
-            ("no DTR drop on Close Com", usbmon_trace(CASES, keep_dtr_on_close=True),
-             "after Close Com"),
-            ("another program's settings never reached the board",
-             usbmon_trace(CASES, no_foreign=True), "another program"),
-            ("a marker missing", usbmon_trace(CASES[:2]), "marker lines"),
-        ])
-        failures, _ = self.judge(usbmon_trace(CASES + CASES[:1]))  # each case held, one twice
-        self.assertTrue(any("marker lines" in f for f in failures), failures)
-
-
-class UartRegisters(unittest.TestCase):
-    def judge(self, trace, cases=CASES):
-        return rig.check_uart_registers(trace, [rig.parse_case(c) for c in cases])
+class UartRegisters(JudgeCase):
+    def judge(self, trace, rows=None):
+        return judges.check_uart_registers(trace, [row.case for row in rows or ROWS])
 
     def test_good_run_holds_every_case(self):
-        self.assertEqual(self.judge(uart_trace(CASES)), ([], len(CASES)))
+        self.assertEqual(self.judge(uart_trace(ROWS)), ([], len(ROWS)))
 
     def test_a_case_that_fails_twice_counts_once(self):
         # Both lines left off: the case's MCR is wrong, and Close Com writes nothing, so the
         # next case's open is the first write after it. Only that one case did not hold.
-        failures, held = self.judge(uart_trace(CASES, drop_both=True))
+        failures, held = self.judge(uart_trace(ROWS, drop_both=True))
         self.assertTrue(any("9600 8N1" in f and "MCR" in f for f in failures), failures)
-        self.assertEqual(held, len(CASES) - 1)
+        self.assertEqual(held, len(ROWS) - 1)
 
     def test_faults_fail(self):
-        assert_each_fails(self, [
-            ("wrong divisor", uart_trace(CASES, divisor_off=1), "divisor"),
-            ("stick parity", uart_trace(CASES, stick=True), "LCR"),
-            ("no DTR drop on Close Com", uart_trace(CASES, keep_dtr_on_close=True),
+        self.assert_each_fails([
+            ("wrong divisor", uart_trace(ROWS, divisor_off=1), "divisor 13, wanted 12"),
+            ("stick parity", uart_trace(ROWS, stick=True), "LCR 0x3e, wanted 0x1e"),
+            ("no DTR drop on Close Com", uart_trace(ROWS, keep_dtr_on_close=True),
              "after Close Com"),
-            ("RTS and DTR swapped", uart_trace(CASES, swap_lines=True), "MCR"),
-            ("a marker missing", uart_trace(CASES[:2]), "marker lines"),
+            ("RTS dropped with DTR on Close Com", uart_trace(ROWS, drop_rts_on_close=True),
+             "9600 8N1 rts=1 dtr=1: after Close Com MCR=0x08"),
+            ("RTS and DTR swapped", uart_trace(ROWS, swap_lines=True), "MCR"),
+            ("a marker missing", uart_trace(ROWS[:2]), "cases went out"),
         ])
 
 
-class AdapterRequests(unittest.TestCase):
-    def judge(self, trace):
-        return rig.check_adapter_requests(trace, [rig.parse_case(c) for c in CASES])
+class AdapterRequests(JudgeCase):
+    def judge(self, trace, rows=None):
+        return judges.check_adapter_requests(trace, [row.case for row in rows or ROWS])
 
     def test_good_run_holds_every_case(self):
-        self.assertEqual(self.judge(adapter_trace(CASES)), ([], len(CASES)))
+        self.assertEqual(self.judge(adapter_trace(ROWS)), ([], len(ROWS)))
 
     def test_faults_fail(self):
-        assert_each_fails(self, [
+        self.assert_each_fails([
             # Its speed stays at the other program's, so its case and the next read as one.
-            ("a case never held", adapter_trace(CASES, skip=1), "foreign settings"),
+            ("a case never held", adapter_trace(ROWS, skip=1), "foreign settings"),
             # The kernel raised both on open; only the state before Close Com may count.
-            ("both lines dropped when both were asked on", adapter_trace(CASES, drop_both=True),
+            ("both lines dropped when both were asked on", adapter_trace(ROWS, drop_both=True),
              "9600 8N1"),
-            ("speed off", adapter_trace(CASES).replace("baud rate 9600", "baud rate 9000"),
+            ("speed off", adapter_trace(ROWS).replace("baud rate 9600", "baud rate 9000"),
              "speed 9000"),
-            ("no Close Com", adapter_trace(CASES).rsplit("\n", 2)[0] + "\n", "Close Com"),
+            ("size, parity and stop bits left as another program had them",
+             adapter_trace(ROWS, data_format="parity S, data bits 6, stop bits 2"),
+             "data ('S', 6, 2)"),
+            ("no Close Com", adapter_trace(ROWS, close=None), "Close Com never"),
+            ("Close Com drops RTS too", adapter_trace(ROWS, close=0x300),
+             "the modem request 0x300"),
+            ("Close Com leaves DTR alone", adapter_trace(ROWS, close=0x0),
+             "the modem request 0x0"),
         ])
+
+
+class AcmRequests(JudgeCase):
+    def judge(self, trace, rows=None):
+        return judges.check_acm_requests(trace, [row.case for row in rows or ROWS])
+
+    def test_good_run_holds_every_case(self):
+        self.assertEqual(self.judge(usbmon_trace(ROWS)), ([], len(ROWS)))
+
+    def test_faults_fail(self):
+        self.assert_each_fails([
+            ("space parity left by another program kept", usbmon_trace(ROWS, keep_space=True),
+             "line coding (115200, 2, 4, 7), wanted (115200, 2, 2, 7)"),
+            ("both lines dropped when both were asked on", usbmon_trace(ROWS, drop_both=True),
+             "line state"),
+            ("no DTR drop on Close Com", usbmon_trace(ROWS, keep_dtr_on_close=True),
+             "after Close Com"),
+            ("another program's settings never reached the board",
+             usbmon_trace(ROWS, no_foreign=True), "another program"),
+            ("a marker missing", usbmon_trace(ROWS[:2]), "cases went out"),
+            # The next case's open changes nothing the board is told of: only the next case's
+            # marker shows that Close Com never came.
+            ("Close Com missing, nothing between it and the next case",
+             usbmon_trace([ROWS[0], SAME_LINES], no_close_for=0),
+             "9600 8N1 rts=1 dtr=1: Close Com never sent the line state", [ROWS[0], SAME_LINES]),
+        ])
+        failures, _ = self.judge(usbmon_trace(ROWS + ROWS[:1]))  # each case held, one twice
+        self.assertTrue(any("cases went out" in f for f in failures), failures)
 
 
 class MarkersAndResults(unittest.TestCase):
+    TAGS = [row.tag for row in ROWS]
+
     def test_markers(self):
-        self.assertEqual(rig.check_markers(CASES, CASES), [])
+        self.assertEqual(judges.check_markers(self.TAGS, self.TAGS), [])
         for name, markers, expected in [
-            ("missing", CASES[:2], "never reached"),
-            ("repeated", CASES + CASES[:1], "2 times"),
-            ("unexpected", CASES + ["4800 8N1 rts=0 dtr=0"], "no such case"),
-            ("one case every time", [CASES[0]] * 3, "3 times"),
+            ("missing", self.TAGS[:2], "never reached"),
+            ("repeated", self.TAGS + self.TAGS[:1], "2 times"),
+            ("unexpected", self.TAGS + ["4800 8N1 rts=0 dtr=0"], "no such case"),
+            ("one case every time", [self.TAGS[0]] * 3, "3 times"),
         ]:
             with self.subTest(name):
-                failures = rig.check_markers(markers, CASES)
+                failures = judges.check_markers(markers, self.TAGS)
                 self.assertTrue(any(expected in f for f in failures), failures)
 
     def test_results(self):
         functions = ["formSettingsReachTheLine", "unplugWhileReceiving"]
-        passed = "".join(f"PASS   : TestHardware::formSettingsReachTheLine({c})\n" for c in CASES)
+        passed = "".join(f"PASS   : TestHardware::formSettingsReachTheLine({t})\n"
+                         for t in self.TAGS)
         good = passed + "PASS   : TestHardware::unplugWhileReceiving()\n"
-        self.assertEqual(rig.check_results(good, functions, CASES), [])
+        self.assertEqual(judges.check_results(good, functions, self.TAGS), [])
         for name, report in [
             ("a skip", passed + "SKIP   : TestHardware::unplugWhileReceiving() no host\n"),
             ("a function missing", passed),
-            ("a case missing", good.replace(f"({CASES[1]})", "(other)")),
+            ("a case missing", good.replace(f"({self.TAGS[1]})", "(other)")),
             ("a failure", good + "FAIL!  : TestHardware::unplugWhileReceiving() gone\n"),
         ]:
             with self.subTest(name):
-                self.assertNotEqual(rig.check_results(report, functions, CASES), [])
+                self.assertNotEqual(judges.check_results(report, functions, self.TAGS), [])
         # A skip's reason may hold parentheses; the failure still names the test as it is.
-        report = passed + "SKIP   : TestHardware::unplugWhileReceiving() no host (rig.py)\n"
-        self.assertIn("unplugWhileReceiving(): SKIP", rig.check_results(report, functions, CASES))
+        report = passed + "SKIP   : TestHardware::unplugWhileReceiving() no host (rig)\n"
+        self.assertIn("unplugWhileReceiving(): SKIP",
+                      judges.check_results(report, functions, self.TAGS))
 
 
 class ModuleOrder(unittest.TestCase):
@@ -216,9 +273,9 @@ class ModuleOrder(unittest.TestCase):
                "kernel/drivers/usb/common/usb-common.ko.xz\n"
                "kernel/drivers/usb/core/usbcore.ko.xz: kernel/drivers/usb/common/usb-common.ko.xz\n"
                "kernel/drivers/usb/common/usb-common.ko.xz:\n")
-        names = [n for n, _ in rig.module_load_order(dep, "", ["ftdi_sio"])]
+        names = [n for n, _ in kernel.module_load_order(dep, "", ["ftdi_sio"])]
         self.assertEqual(names, ["usb_common", "usbcore", "usbserial", "ftdi_sio"])
-        names = [n for n, _ in rig.module_load_order(
+        names = [n for n, _ in kernel.module_load_order(
             dep, "kernel/drivers/usb/common/usb-common.ko\n", ["ftdi_sio"])]
         self.assertEqual(names, ["usbcore", "usbserial", "ftdi_sio"])
 

@@ -1,0 +1,34 @@
+# shellcheck shell=sh
+# Run by the guest's init (tests/hw/guest_init.cpp), as root, in the host's tree (read-only) with
+# the run folder ($SORVANE_RIG) writable. The rig writes beside this script: `program`, the test
+# program's path; `package`, the folder that holds the rig package; and `ports`, a line per port:
+#   <name> <device> <host|board> <title> <unplug: yes|no> <test functions...>
+# Each port's report goes to <name>.txt, its exit status to <name>.status.
+exec >"$SORVANE_RIG/guest.log" 2>&1
+export QT_QPA_PLATFORM=offscreen NO_AT_BRIDGE=1 XDG_CONFIG_HOME=/tmp/config
+export XDG_RUNTIME_DIR=/run/user && mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+cd "$SORVANE_RIG" || exit 1
+program=$(cat program)
+PYTHONPATH=$(cat package)
+export PYTHONPATH
+while read -r name device far title unplug tests; do
+    echo "=== $title ($device) ==="
+    mkdir -p "$name"
+    if [ "$far" = board ]; then
+        /usr/bin/python3 -m rig.board "$SORVANE_RIG" "$name" >"$name.board.log" 2>&1 &
+        board=$!
+        for _ in $(seq 600); do [ -e "$name/ready" ] && break; sleep 0.1; done
+    fi
+    for _ in $(seq 100); do [ -e "$device" ] && break; sleep 0.1; done
+    folder=
+    [ "$unplug" = yes ] && folder="$SORVANE_RIG/$name"
+    # $tests unquoted: one word per test function.
+    # shellcheck disable=SC2086
+    SORVANE_TEST_DEVICE=$device SORVANE_TEST_FAR_END=echo SORVANE_TEST_UNPLUG=$folder \
+        "$program" $tests -o "$name.txt,txt" -o -,txt </dev/null
+    echo $? >"$name.status"
+    if [ "$far" = board ]; then
+        kill "$board"
+        wait "$board"
+    fi
+done <ports
