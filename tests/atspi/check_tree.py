@@ -11,8 +11,12 @@ import warnings
 
 import gi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 gi.require_version("Atspi", "2.0")
+# pylint: disable-next=wrong-import-position
 from gi.repository import Atspi, GLib  # noqa: E402
+# pylint: disable-next=wrong-import-position
+from desktop import FORM, Checks, open_device, wait_for  # noqa: E402
 
 # Roles by value: their names change between releases ("push button" became "button").
 R = Atspi.Role
@@ -20,13 +24,8 @@ R = Atspi.Role
 # The interface getters this uses are the ones Debian 12's libatspi has; newer ones deprecate them.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
+checks = Checks("atspi")
+check = checks.check
 
 
 def find(node, predicate, depth=0):
@@ -40,17 +39,6 @@ def find(node, predicate, depth=0):
             if found is not None:
                 return found
     return None
-
-
-def wait_for(get, what, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = get()
-        if value is not None:
-            return value
-        time.sleep(0.1)
-    print("FAIL: no", what)
-    sys.exit(1)
 
 
 def application():
@@ -74,36 +62,12 @@ def children(node):
     return [node.get_child_at_index(i) for i in range(node.get_child_count())]
 
 
-INTERACTIVE = {R.PUSH_BUTTON, R.CHECK_BOX, R.COMBO_BOX, R.TEXT, R.PROGRESS_BAR, R.ANIMATION}
+ROLES = {"text": R.TEXT, "combo box": R.COMBO_BOX, "push button": R.PUSH_BUTTON,
+         "check box": R.CHECK_BOX, "animation": R.ANIMATION}
+INTERACTIVE = set(ROLES.values()) | {R.PROGRESS_BAR}
 
-# The form's controls in tab order: role, name, the label tied to it (None: no visible label).
-EXPECTED = [
-    (R.TEXT, "Received data", None),
-    (R.COMBO_BOX, "Baudrate", "Baudrate"),
-    (R.COMBO_BOX, "Data Bits", "Data Bits"),
-    (R.COMBO_BOX, "Parity", "Parity"),
-    (R.COMBO_BOX, "Stop Bits", "Stop Bits"),
-    (R.TEXT, "Device", "Device"),
-    (R.PUSH_BUTTON, "Open Com", None),
-    (R.COMBO_BOX, "Rx Format", "Rx Format"),
-    (R.PUSH_BUTTON, "Close Com", None),
-    (R.CHECK_BOX, "RTS", None),
-    (R.CHECK_BOX, "DTR", None),
-]
-for k in range(1, 8):
-    EXPECTED += [
-        (R.TEXT, "Line %d to send" % k, None),
-        (R.PUSH_BUTTON, "Format of line %d: ASCII" % k, None),
-        (R.PUSH_BUTTON, "Send line %d" % k, None),
-    ]
-EXPECTED += [
-    (R.ANIMATION, "Send progress", None),
-    (R.TEXT, "Repeat count", None),
-    (R.TEXT, "Interval (ms)", "Interval"),
-    (R.CHECK_BOX, "Add CR/LF", None),
-    (R.ANIMATION, "Receive activity", None),
-    (R.PUSH_BUTTON, "Clear", None),
-]
+# The form's controls in tab order: role, name, the label tied to it.
+EXPECTED = [(ROLES[role], name, label) for role, name, label, _, _ in FORM]
 
 
 def check_form(frame):
@@ -253,10 +217,8 @@ def check_about_box(app, frame):
 
 
 def main():
-    master, slave = os.openpty()
-    device = {"name": os.ttyname(slave), "peer": master}
-    import tty
-    tty.setraw(slave)
+    master, name = open_device()
+    device = {"name": name, "peer": master}
     app = wait_for(application, "Sorvane on the accessibility bus")
     frame = wait_for(lambda: find(app, lambda n: n.get_role() == R.FRAME), "main window")
     form = check_form(frame)
@@ -265,8 +227,7 @@ def main():
         check_new_line_announced(form, device)
         check_message_box(app, form)
     check_about_box(app, frame)
-    print("atspi: %s" % ("%d checks failed" % len(failures) if failures else "every check holds"))
-    return 1 if failures else 0
+    return checks.verdict()
 
 
 if __name__ == "__main__":

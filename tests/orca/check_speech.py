@@ -14,29 +14,25 @@ import threading
 import time
 import tty
 
-binary, work = sys.argv[1], sys.argv[2]
-log_path = os.path.join(work, "orca.log")
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+# pylint: disable-next=wrong-import-position
+from desktop import TAB_ORDER, Checks, open_device, read_until, wait_for  # noqa: E402
+
+checks = Checks("orca")
+check = checks.check
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\n\d\d:)", re.S)
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
 
 
 class Speech:
     """Orca's utterances, read from its debug log as it grows."""
 
     def __init__(self):
-        self.offset = 0
+        self.path, self.offset = None, 0
 
     def _read(self):
         try:
-            with open(log_path, "rb") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
                 return log.read().decode("utf-8", "replace")
         except FileNotFoundError:
@@ -113,18 +109,7 @@ def expect(title, keys=(), fragments=(), typed=None, seconds=8.0):
     return said
 
 
-def wait_for(get, what, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = get()
-        if value:
-            return value
-        time.sleep(0.2)
-    print("FAIL:", what)
-    sys.exit(1)
-
-
-def start_orca():
+def start_orca(work):
     """Orca, its debug log copied to orca.log as it is written. Orca writes the log through a
     buffer, so a file would show an utterance only once more lines follow; given a terminal
     for its log, Python writes each line as it ends."""
@@ -132,7 +117,7 @@ def start_orca():
     tty.setraw(slave)
 
     def copy():
-        with open(log_path, "ab", buffering=0) as log:
+        with open(speech.path, "ab", buffering=0) as log:
             while True:
                 try:
                     chunk = os.read(master, 65536)
@@ -148,20 +133,20 @@ def start_orca():
     english = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
     english.pop("LANGUAGE", None)
     with open(os.path.join(work, "orca.out"), "wb") as out:
+        # pylint: disable-next=consider-using-with # runs on after this returns; main() stops it
         orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
                                 stdout=out, stderr=subprocess.STDOUT, env=english)
     return orca, slave
 
 
 def main():
-    master, slave = os.openpty()
-    tty.setraw(slave)
-    tty.setraw(master)
-    device = os.ttyname(slave)
+    binary, work = sys.argv[1], sys.argv[2]
+    speech.path = os.path.join(work, "orca.log")
+    master, device = open_device()
 
-    orca, _log_terminal = start_orca()
+    orca, _log_terminal = start_orca(work)
     try:
-        return run(master, device)
+        return run(binary, work, master, device)
     finally:
         orca.terminate()
         try:
@@ -171,43 +156,35 @@ def main():
             orca.wait()
 
 
-def run(master, device):
+def run(binary, work, master, device):
     wait_for(lambda: "Screen reader on." in " ".join(speech.said()), "Orca started")
     env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
-    with open(os.path.join(work, "sorvane.log"), "wb") as out:
-        program = subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT)
-    try:
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
-            text=True).stdout.split(), "the main window")[0]
-        speech.mark()
-        xdotool("windowfocus", "--sync", window)
-        said = speech.wait_quiet(until=saying("Received data"))
-        print("%-28s %s" % ("window:", " | ".join(said)))
-        check(saying("Received data")(said), "the first control is said: %r" % said)
-        scenario(master, device)
-        everything = speech.all()
-        check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
-              "no bare percentages: %r" % [u for u in everything if "percent" in u])
-        check(not any("[ Received Data ]" in u for u in everything),
-              "the received box is never called by its bracketed heading")
-    finally:
-        program.terminate()
-        check(program.wait(10) == 0, "the program exits cleanly on SIGTERM")
-    print("orca: %s" % ("%d checks failed" % len(failures) if failures else "every check holds"))
-    return 1 if failures else 0
+    with open(os.path.join(work, "sorvane.log"), "wb") as out, \
+            subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT) as program:
+        try:
+            window = wait_for(lambda: subprocess.run(
+                ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
+                text=True).stdout.split(), "the main window")[0]
+            speech.mark()
+            xdotool("windowfocus", "--sync", window)
+            said = speech.wait_quiet(until=saying("Received data"))
+            print("%-28s %s" % ("window:", " | ".join(said)))
+            check(saying("Received data")(said), "the first control is said: %r" % said)
+            scenario(master, device)
+            everything = speech.all()
+            check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
+                  "no bare percentages: %r" % [u for u in everything if "percent" in u])
+            check(not any("[ Received Data ]" in u for u in everything),
+                  "the received box is never called by its bracketed heading")
+        finally:
+            program.terminate()
+            check(program.wait(10) == 0, "the program exits cleanly on SIGTERM")
+    return checks.verdict()
 
 
 # What Orca says for each control the keyboard reaches, in tab order with the port closed and
 # the settings new: its name, and a field's value whole.
-TAB_ORDER = [("Received data",), ("Baudrate", "9600"), ("Data Bits", "8"), ("Parity", "None"),
-             ("Stop Bits", "1"), ("Device", "COM1"), ("Open Com",), ("Rx Format", "ASCII"),
-             ("RTS", "not checked"), ("DTR", "not checked")]
-for k in range(1, 8):
-    TAB_ORDER += [("Line %d to send" % k,), ("Format of line %d: ASCII" % k,),
-                  ("Send line %d" % k,)]
-TAB_ORDER += [("Repeat count", "1"), ("Interval", "0"), ("Add CR/LF", "not checked"),
-              ("Clear",)]
+SPOKEN_TAB_ORDER = [(name,) + ((value,) if value else ()) for name, value in TAB_ORDER]
 
 
 def received(master, data, text, title):
@@ -224,9 +201,9 @@ def received(master, data, text, title):
 
 def scenario(master, device):
     # Every control says its name on Tab and on Shift+Tab, starting where the focus starts.
-    for control in TAB_ORDER[1:] + TAB_ORDER[:1]:
+    for control in SPOKEN_TAB_ORDER[1:] + SPOKEN_TAB_ORDER[:1]:
         expect("Tab to " + control[0], ["Tab"], control)
-    for control in reversed(TAB_ORDER):
+    for control in reversed(SPOKEN_TAB_ORDER):
         expect("Shift+Tab to " + control[0], ["shift+Tab"], control)
 
     # The device's name typed, the port opened: the focus goes to Close Com, and the port's
@@ -255,7 +232,8 @@ def scenario(master, device):
     flood = [u for u in said if "flood line" in u]
     check(saying("flood line 0399")(flood), "the flood's last line is said: %r" % flood)
     check(len(flood) <= 4, "a flood is a few utterances: %d" % len(flood))
-    check(saying("More arrived than can be read")(flood), "that a flood was cut is said: %r" % flood)
+    check(saying("More arrived than can be read")(flood),
+          "that a flood was cut is said: %r" % flood)
 
     # Rx Format: a letter typed and deleted leaves ASCII, and ASCII is what the box shows.
     expect("Tab to Rx Format", ["Tab"], "Rx Format")
@@ -269,10 +247,7 @@ def scenario(master, device):
     step("type a line", [], typed="ping")
     expect("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
     expect("Send line 1", ["space"], "Send run ended: sent 1 times.")
-    sent = b""
-    end = time.monotonic() + 5
-    while b"ping" not in sent and time.monotonic() < end:
-        sent += os.read(master, 100)
+    sent = read_until(master, b"ping", 5)
     check(b"ping" in sent, "the far end got the line: %r" % sent)
 
     # Close Com: the focus goes back to Open Com, and the port's state is said.
