@@ -23,7 +23,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
 # What the tests, the checks and the package need besides (./sorvane.sh test and the rest).
 TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
                desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-               locales libc-l10n orca speech-dispatcher xdotool)
+               locales libc-l10n orca speech-dispatcher xdotool flake8 pylint shellcheck)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.
@@ -60,6 +60,26 @@ check_format() {
         xargs -0 "clang-format-$CLANG_RELEASE" --dry-run --Werror
 }
 
+# Our Python and shell, judged as the C++ is: flake8 (.flake8) and pylint (.pylintrc) judge the
+# Python and shellcheck the shell; any finding fails the run. Every check .pylintrc enables must
+# be one this pylint knows: an unknown name runs nothing, silently.
+check_scripts() {
+    local python=() shell=() status=0 name
+    mapfile -d '' python < <(find app bench platform res scripts terminal tests -name '*.py' -print0)
+    mapfile -d '' shell < <(find bench packaging scripts tests -name '*.sh' -print0)
+    shell+=(sorvane.sh .ci/run)
+    for name in $(sed -n '/^enable *=/,/^\[/p' .pylintrc | grep -oE '^ +[a-z][a-z-]+' | tr -d ' '); do
+        if pylint --help-msg="$name" 2>&1 | grep -q 'No such message'; then
+            echo ".pylintrc enables a check this pylint does not know: $name" >&2
+            status=1
+        fi
+    done
+    flake8 "${python[@]}" || status=1
+    pylint --rcfile=.pylintrc "${python[@]}" || status=1
+    shellcheck -x -P SCRIPTDIR "${shell[@]}" || status=1
+    return $status
+}
+
 # Every check .clang-tidy names must be one this clang-tidy knows: an unknown name runs nothing,
 # silently.
 check_tidy_names() {
@@ -68,7 +88,7 @@ check_tidy_names() {
     unknown=$(sed -n '/^Checks:/,/^[A-Za-z]/p' .clang-tidy | grep -oE '^ +[a-z][a-z0-9.-]+' |
         tr -d ' ' | grep -vxF -f <(printf '%s\n' "$known") || true)
     if [ -n "$unknown" ]; then
-        echo ".clang-tidy names checks clang-tidy-$CLANG_RELEASE does not know:" $unknown >&2
+        echo ".clang-tidy names checks clang-tidy-$CLANG_RELEASE does not know: ${unknown//$'\n'/ }" >&2
         return 1
     fi
 }
@@ -80,7 +100,7 @@ check_skips() {
     skipped=$(sed -n 's/.*Test *#[0-9]*: \([A-Za-z0-9_]*\) .*\*\*\*Skipped.*/\1/p' "$1" |
         grep -vx test_hardware || true)
     if [ -n "$skipped" ] && [ "${CI:-}" = true ]; then
-        echo "skipped in CI, where all they need is installed:" $skipped >&2
+        echo "skipped in CI, where all they need is installed: ${skipped//$'\n'/ }" >&2
         return 1
     fi
 }
@@ -127,6 +147,8 @@ test)
     status=0
     echo "=== format (clang-format-$CLANG_RELEASE) ==="
     check_format || status=1
+    echo "=== Python and shell (flake8, pylint, shellcheck) ==="
+    check_scripts || status=1
     for preset in dev asan; do
         echo "=== $preset build ==="
         build "$preset"

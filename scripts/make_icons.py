@@ -26,6 +26,7 @@ def connector(size, body, pin):
         for x in range(inset, size - inset):
             edge = y in (top, bottom) or x in (inset, size - inset - 1)
             grid[y][x] = '.' if edge else body
+
     def dot(cx, cy):
         r = max(1, int(1.2 * s))
         for y in range(int(cy - r + 0.5), int(cy + r + 0.5)):
@@ -41,7 +42,7 @@ def connector(size, body, pin):
 
 def xpm(name, grid):
     used = sorted({c for row in grid for c in row})
-    lines = [f'/* XPM */', f'static const char *{name}[] = {{',
+    lines = ['/* XPM */', f'static const char *{name}[] = {{',
              f'"{len(grid[0])} {len(grid)} {len(used)} 1",']
     lines += [f'"{c} c {PALETTE[c]}",' for c in used]
     lines += [f'"{"".join(row)}",' for row in grid]
@@ -81,11 +82,11 @@ SVG = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="256"
 
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'res', 'icons')
 for size in (32, 16):
-    with open(os.path.join(here, f'sorvane-{size}.xpm'), 'w') as f:
+    with open(os.path.join(here, f'sorvane-{size}.xpm'), 'w', encoding='ascii') as f:
         f.write(xpm(f'sorvane_{size}', connector(size, 'b', 'y')))
     with open(os.path.join(here, f'sorvane-{size}.png'), 'wb') as f:
         f.write(png(connector(size, 'b', 'y')))
-    with open(os.path.join(here, f'sorvane-alt-{size}.xpm'), 'w') as f:
+    with open(os.path.join(here, f'sorvane-alt-{size}.xpm'), 'w', encoding='ascii') as f:
         f.write(xpm(f'sorvane_alt_{size}', connector(size, 'c', 'w')))
-with open(os.path.join(here, 'sorvane.svg'), 'w') as f:
+with open(os.path.join(here, 'sorvane.svg'), 'w', encoding='utf-8') as f:
     f.write(SVG)

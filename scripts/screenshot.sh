@@ -23,10 +23,11 @@ Interval=100
 CR%2FLF=1
 CONF
 export XDG_CONFIG_HOME="$config"
+# shellcheck disable=SC2016 # the inner shell expands them
 xvfb-run -a -s "-screen 0 800x700x24" bash -c '
     ./build/dev/sorvane & pid=$!
     sleep 2
-    ./build/dev/scripts/grab_screen "'"$out"'" 0 0 680 660
+    ./build/dev/scripts/grab_screen "$1" 0 0 680 660
     kill $pid; wait $pid 2>/dev/null || true
-'
+' _ "$out"
 echo "wrote $out"

@@ -10,7 +10,7 @@
 # under it (by this run or a killed one) is unmounted, and if anything stays mounted nothing is
 # deleted.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 suite="${1:?usage: try_release.sh <suite> [folder]}"
 work="$(realpath -m "${2:-build/try-$suite}")"
 root="$work/root"
@@ -90,6 +90,7 @@ make_root() {
 show_window() {
     in_root 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
                  /root/sorvane/build/release/sorvane_*_amd64.deb x11-utils xvfb' || return 1
+    # shellcheck disable=SC2016 # the user's shell expands it
     as_user '
         Xvfb :7 -screen 0 1024x768x24 -nolisten tcp & xvfb=$!
         sleep 2

@@ -10,6 +10,7 @@ fi
 binary="$2"
 work="$(mktemp -d)"
 pids=()
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true

@@ -18,13 +18,14 @@ for tool in orca xdotool speech-dispatcher; do
 done
 work="$(mktemp -d)"
 pids=()
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     # speech-dispatcher is started by Orca's client and outlives it: stop ours alone.
     local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-    [ -s "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
-    [ -n "${SORVANE_KEEP_RUN:-}" ] && echo "kept $work" || rm -rf "$work"
+    if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
+    if [ -n "${SORVANE_KEEP_RUN:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -32,7 +33,7 @@ trap cleanup EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Orca's client starts speech-dispatcher on demand. Without a synthesizer it has the dummy
 # module, which needs a sound output to start: libao's falls back to its null device, where the
 # others fail and take speech down. What Orca meant to say is in its debug log either way.

@@ -6,7 +6,8 @@
 # Each port's report goes to <name>.txt, its exit status to <name>.status.
 exec >"$SORVANE_RIG/guest.log" 2>&1
 export QT_QPA_PLATFORM=offscreen NO_AT_BRIDGE=1 XDG_CONFIG_HOME=/tmp/config
-export XDG_RUNTIME_DIR=/run/user && mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=/run/user
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$SORVANE_RIG" || exit 1
 program=$(cat program)
 PYTHONPATH=$(cat package)
