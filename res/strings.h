@@ -15,6 +15,7 @@ inline constexpr const char* kMsgSendTooLong = "Send data is too long (at most 4
 inline constexpr const char* kSpokenPortOpen = "%1 is open.";
 inline constexpr const char* kSpokenPortClosed = "%1 is closed.";
 inline constexpr const char* kSpokenRunEnded = "Send run ended: sent %1 times.";
+inline constexpr const char* kSpokenRunEndedOnce = "Send run ended: sent 1 time.";
 // Before the last lines of more text than a listener could follow.
 inline constexpr const char* kSpokenMoreArrived =
     "More arrived than can be read. The last of it: %1";

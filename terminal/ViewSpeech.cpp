@@ -21,11 +21,18 @@ void CSorvaneView::SpeakArrivals() {
 void CSorvaneView::SayPortState(bool open) {
     if (m_bShuttingDown)
         return; // the port closes with the program: nothing to tell
+    // What the user just did: said at once, over whatever is being said.
     platform::speech::Announce(
-        this, QString::fromLatin1(open ? kSpokenPortOpen : kSpokenPortClosed)
-                  .arg(QString::fromUtf8(m_strDevice.constData(), m_strDevice.size())));
+        this,
+        QString::fromLatin1(open ? kSpokenPortOpen : kSpokenPortClosed)
+            .arg(QString::fromUtf8(m_strDevice.constData(), m_strDevice.size())),
+        platform::speech::Urgency::Assertive);
 }
 
 void CSorvaneView::SayRunEnded() {
-    platform::speech::Announce(this, QString::fromLatin1(kSpokenRunEnded).arg(m_nSendCount.load()));
+    const int sent = m_nSendCount.load();
+    platform::speech::Announce(this,
+                               sent == 1 ? QString::fromLatin1(kSpokenRunEndedOnce)
+                                         : QString::fromLatin1(kSpokenRunEnded).arg(sent),
+                               platform::speech::Urgency::Assertive);
 }

@@ -3,6 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QStatusBar>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace platform::speech {
 
@@ -25,7 +30,8 @@ public:
     }
 };
 
-QAccessibleInterface* NoticeInterface(const QString& className, QObject* object) {
+// Only Qt before 6.8, which has no announcement event, announces through the notice.
+[[maybe_unused]] QAccessibleInterface* NoticeInterface(const QString& className, QObject* object) {
     if (object && className == QLatin1String(Notice::staticMetaObject.className()))
         return new AccessibleNotice(static_cast<QWidget*>(object));
     return nullptr;
@@ -33,9 +39,17 @@ QAccessibleInterface* NoticeInterface(const QString& className, QObject* object)
 
 } // namespace
 
-void Announce(QWidget* from, const QString& message) {
+void Announce(QWidget* from, const QString& message, Urgency urgency) {
     if (!QAccessible::isActive() || message.isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(from->window(), message);
+    announcement.setPoliteness(urgency == Urgency::Assertive
+                                   ? QAccessible::AnnouncementPoliteness::Assertive
+                                   : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    (void)urgency; // a notification has no urgency of its own
     // Before the first notice exists, so that the interface Qt makes for it is a notice's.
     static const bool installed = (QAccessible::installFactory(&NoticeInterface), true);
     (void)installed;
@@ -52,6 +66,7 @@ void Announce(QWidget* from, const QString& message) {
     notice->message = message;
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 } // namespace platform::speech

@@ -97,7 +97,7 @@ void SpokenFeed::Speak() {
     if (m_say)
         m_say(text);
     else
-        Announce(m_speaker, text);
+        Announce(m_speaker, text, Urgency::Polite); // never over the echo of what the user types
     m_quietAt = now + qint64(text.size()) * kMsPerCharacter;
 }
 

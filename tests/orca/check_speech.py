@@ -246,7 +246,7 @@ def scenario(master, device):
     expect("Tab to line 1", ["Tab"] * 2, "Line 1 to send")
     step("type a line", [], typed="ping")
     expect("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
-    expect("Send line 1", ["space"], "Send run ended: sent 1 times.")
+    expect("Send line 1", ["space"], "Send run ended: sent 1 time.")
     sent = read_until(master, b"ping", 5)
     check(b"ping" in sent, "the far end got the line: %r" % sent)
 
