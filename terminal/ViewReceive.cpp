@@ -85,6 +85,7 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
     m_progReceive.SetPos(int((unsigned(m_progReceive.GetPos()) + count) % 100));
 
     CString text = m_editReceive.GetWindowText();
+    const qsizetype before = text.size();
     bool captureFailed = false;
     CFileException captureError;
     if (m_cbRxFormat.GetCurSel() == 0) {
@@ -110,10 +111,15 @@ LRESULT CSorvaneView::OnReceiveData(WPARAM, LPARAM) {
 
     // Keep the box near its limit: drop at least 50 characters, and as many as it takes.
     const qsizetype length = text.size();
-    if (length > kReceiveBoxLimit)
-        text.remove(0, std::max<qsizetype>(kReceiveTrimMinimum, length - kReceiveBoxLimit));
+    const qsizetype added = length - before;
+    qsizetype dropped = 0;
+    if (length > kReceiveBoxLimit) {
+        dropped = std::max<qsizetype>(kReceiveTrimMinimum, length - kReceiveBoxLimit);
+        text.remove(0, dropped);
+    }
 
-    m_editReceive.SetWindowText(text);
+    // The box is told what changed, so what a screen reader hears as new is what arrived.
+    m_editReceive.SetWindowTextEdited(text, int(dropped), int(added));
     m_editReceive.SetSel(0, -1);
     m_editReceive.ScrollCaret();
 

@@ -90,6 +90,13 @@ void CEdit::ScrollCaret() {
         edit->ScrollCaret();
 }
 
+void CEdit::SetWindowTextEdited(const CString& text, int dropped, int added) {
+    if (auto* box = qobject_cast<platform::ui::MultiLineEdit*>(m_hWnd))
+        box->SetTextEdited(text, dropped, added);
+    else
+        SetWindowText(text);
+}
+
 int CEdit::GetWindowTextLength() const {
     return int(GetWindowText().size());
 }

@@ -38,6 +38,9 @@ public:
     void GetSel(int& start, int& end) const; // EM_GETSEL
     void ScrollCaret();                      // EM_SCROLLCARET
     int GetWindowTextLength() const;
+    // Sets `text`, told as the text before less its first `dropped` bytes, with `added` bytes
+    // appended: a multi-line box then reports exactly that change to a screen reader.
+    void SetWindowTextEdited(const CString& text, int dropped, int added);
 };
 
 class CButton : public CWnd {

@@ -112,6 +112,49 @@ const CString& MultiLineEdit::Text() const {
 }
 
 void MultiLineEdit::SetText(const CString& text) {
+    // Emptied, the box drops all it held: what comes next is then added, and told as such.
+    if (text.isEmpty()) {
+        SetTextEdited(text, Text().size(), 0);
+        return;
+    }
+    m_widgetAhead = false;
+    m_editKnown = false;
+    m_text = text;
+    m_selStart = m_selEnd = -1;
+    ScheduleFlush();
+    emit TextChanged();
+}
+
+void MultiLineEdit::SetTextEdited(const CString& text, qsizetype dropped, qsizetype added) {
+    if (m_widgetAhead) {
+        // The user typed into the box: the edit is told against what it shows now.
+        m_shownDisplay = toPlainText();
+        m_shown = Text();
+        m_shownValid = m_editKnown = true;
+        m_editDropped = m_editAdded = 0;
+    }
+    const CString& before = Text();
+    if (dropped > before.size()) { // the trim took the head of the addition too
+        added -= dropped - before.size();
+        dropped = before.size();
+    }
+    const qsizetype kept = before.size() - dropped;
+    const bool holds = dropped >= 0 && added >= 0 && text.size() == kept + added &&
+                       std::equal(text.begin(), text.begin() + kept, before.begin() + dropped);
+    if (holds && m_editKnown) {
+        // Added to the edit not yet shown: a drop beyond what is left of m_shown takes the
+        // head of what was appended since.
+        const qsizetype shownKept = m_shown.size() - m_editDropped;
+        if (dropped <= shownKept) {
+            m_editDropped += dropped;
+        } else {
+            m_editAdded -= dropped - shownKept;
+            m_editDropped = m_shown.size();
+        }
+        m_editAdded += added;
+    } else if (!holds) {
+        m_editKnown = false;
+    }
     m_widgetAhead = false;
     m_text = text;
     m_selStart = m_selEnd = -1;
@@ -161,58 +204,69 @@ QString DisplayText(const CString& bytes) {
     return text;
 }
 
-// Where `next` continues `shown`: the fewest leading characters of `shown` to drop so that the
-// rest of it starts `next`, or -1 when less than a short run of it is left in `next`. Anything
-// continues an empty box.
-qsizetype OverlapStart(QStringView shown, QStringView next) {
-    if (shown.isEmpty())
-        return 0;
-    constexpr qsizetype kProbe = 32;
-    const qsizetype probe = std::min({kProbe, shown.size(), next.size()});
-    if (probe == 0)
-        return -1;
-    const QStringView head = next.left(probe);
-    for (qsizetype at = shown.indexOf(head); at >= 0; at = shown.indexOf(head, at + 1)) {
-        const QStringView rest = shown.mid(at);
-        if (rest.size() <= next.size() && next.startsWith(rest))
-            return at;
-    }
-    return -1;
+// How many characters `a` and `b` have in common at their starts, or at their ends.
+qsizetype CommonHead(QStringView a, QStringView b) {
+    const qsizetype most = std::min(a.size(), b.size());
+    return std::mismatch(a.begin(), a.begin() + most, b.begin()).first - a.begin();
+}
+qsizetype CommonTail(QStringView a, QStringView b) {
+    const qsizetype most = std::min(a.size(), b.size());
+    return std::mismatch(a.rbegin(), a.rbegin() + most, b.rbegin()).first - a.rbegin();
 }
 
 } // namespace
 
 void MultiLineEdit::ShowText() {
     QString next = DisplayText(m_text);
-    // Received text usually loses its head and gains a tail: made as those two edits, a screen
-    // reader is told of the new text alone instead of the whole box again, and the layout of the
-    // lines that stay is kept.
-    if (!m_shownValid)
-        m_shownDisplay = toPlainText(); // the user typed into it, or it was never set
-    const qsizetype drop = OverlapStart(m_shownDisplay, next);
-    QString appended;
-    if (drop < 0) {
-        setPlainText(next);
-        appended = next; // none of what it showed is left: all of it is new
+    const bool edited = m_editKnown && m_shownValid &&
+                        m_text.size() == m_shown.size() - m_editDropped + m_editAdded;
+    if (edited) {
+        ShowEdit(std::move(next));
     } else {
-        QTextDocument* text = document();
-        text->setUndoRedoEnabled(false); // as setPlainText leaves it: nothing to undo
-        QTextCursor cursor(text);
-        if (drop > 0) {
-            cursor.setPosition(int(drop), QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
-        const qsizetype kept = m_shownDisplay.size() - drop;
-        if (next.size() > kept) {
-            appended = next.mid(kept);
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(appended);
-        }
-        text->setUndoRedoEnabled(true);
+        setPlainText(next);
+        m_shownDisplay = std::move(next);
     }
-    m_shownDisplay = std::move(next);
     m_shown = m_text;
     m_shownValid = true;
+    m_editKnown = true; // later edits are told against what shows now
+    m_editDropped = m_editAdded = 0;
+    if (!edited && !m_shownDisplay.isEmpty())
+        emit TextAppended(m_shownDisplay); // set whole: all of it is new
+}
+
+// Received text loses its head and gains a tail: made as those edits of the document, a screen
+// reader is told of the new text alone instead of the whole box again, and the layout of the
+// lines that stay is kept. Bytes and characters do not always match at the two seams: a drop may
+// split a character or a CR LF pair, and an addition may complete one. So the kept bytes are
+// laid out on their own and lined up with the old text at its end and with the new at its
+// start, where they are anchored; only the few characters at a seam that differ are redone.
+void MultiLineEdit::ShowEdit(QString next) {
+    const QString kept = DisplayText(m_text.left(m_text.size() - m_editAdded));
+    const qsizetype keptInShown = CommonTail(m_shownDisplay, kept);
+    const qsizetype keptInNext = CommonHead(kept, next);
+    QTextDocument* text = document();
+    text->setUndoRedoEnabled(false); // as setPlainText leaves it: nothing to undo
+    QTextCursor cursor(text);
+    if (const qsizetype dropped = m_shownDisplay.size() - keptInShown; dropped > 0) {
+        cursor.setPosition(int(dropped), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (const qsizetype redone = kept.size() - keptInShown; redone > 0) {
+        cursor.setPosition(0);
+        cursor.insertText(kept.left(redone));
+    }
+    if (keptInNext < kept.size()) {
+        cursor.setPosition(int(keptInNext));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    const QString appended = next.mid(keptInNext);
+    if (!appended.isEmpty()) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(appended);
+    }
+    text->setUndoRedoEnabled(true);
+    m_shownDisplay = std::move(next);
     if (!appended.isEmpty())
         emit TextAppended(appended);
 }

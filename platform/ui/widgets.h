@@ -43,6 +43,11 @@ public:
 
     const CString& Text() const;
     void SetText(const CString& text);
+    // Sets `text`, which is the text before less its first `dropped` bytes, with `added` bytes
+    // appended (a drop beyond the old text takes the head of what was added). Told so, the box
+    // reports exactly that change, whatever the text repeats; a claim that does not hold makes
+    // it a whole new text.
+    void SetTextEdited(const CString& text, qsizetype dropped, qsizetype added);
     // Selects [start, end) of the text; end -1 means to the end. Shown at the next frame, and
     // only while the box has the keyboard focus: without it the caret sits at the end of the
     // selection and nothing is drawn selected, as an edit control hides its selection.
@@ -54,8 +59,8 @@ public:
 
 signals:
     void TextChanged(); // EN_CHANGE
-    // Text the box shows newly at its end, as laid out, once it reaches the screen (the whole
-    // text when none of what it showed before is left).
+    // Text the box shows newly at its end, as laid out, once it reaches the screen: what was
+    // appended since it last showed (see SetTextEdited), or the whole text when it was set whole.
     void TextAppended(const QString& text);
 
 protected:
@@ -66,6 +71,7 @@ private:
     void ScheduleFlush();
     void OnWidgetEdited();
     void ShowText();
+    void ShowEdit(QString next);
     void ShowSelection();
 
     mutable CString m_text;
@@ -73,6 +79,11 @@ private:
     CString m_shown;                    // what the widget shows, while m_shownValid
     QString m_shownDisplay;             // the same as laid out in the widget
     bool m_shownValid = false;
+    // While m_editKnown, m_text is m_shown less its first m_editDropped bytes, with m_editAdded
+    // bytes appended.
+    bool m_editKnown = false;
+    qsizetype m_editDropped = 0;
+    qsizetype m_editAdded = 0;
     bool m_flushing = false;
     bool m_dirty = false;
     int m_selStart = -1;
