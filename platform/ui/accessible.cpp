@@ -11,6 +11,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace platform::ui {
 
 namespace {
@@ -202,28 +207,60 @@ private:
 // and selection as it takes the focus, and Qt reports the focus only after that: Orca then takes
 // the field as focused already, silently, and never says its name (an empty send line was never
 // heard). Delivered on the next turn of the event loop, the field's own handling comes after the
-// report and looks the same on screen. Only while assistive technology listens.
+// report and looks the same on screen. Keys typed right behind the Tab (typing ahead, or while
+// the program was busy) may be handled before that turn: they wait behind the focus, with the
+// field's losing it, and follow it in the order they came, so they land as typed and are not
+// selected and replaced by the field's taking the focus. Only while assistive technology listens.
 class FocusReportedFirst : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn || m_delivering || !QAccessible::isActive())
+        if (m_delivering)
             return false;
+        if (m_focusPending) {
+            if (!WaitsBehindFocus(event->type()))
+                return false;
+            m_waiting.emplace_back(event->clone());
+            return true;
+        }
+        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+            return false;
+        m_focusPending = true;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        QTimer::singleShot(
-            0, this, [this, field = QPointer(static_cast<QWidget*>(watched)), reason] {
-                if (!field || !field->hasFocus())
-                    return; // left already: it never had the focus as far as it knows
-                QFocusEvent focusIn(QEvent::FocusIn, reason);
-                m_delivering = true;
-                QCoreApplication::sendEvent(field, &focusIn);
-                m_delivering = false;
-            });
+        QTimer::singleShot(0, this,
+                           [this, field = QPointer(static_cast<QWidget*>(watched)), reason] {
+                               DeliverFocus(field, reason);
+                           });
         return true;
     }
 
 private:
+    static bool WaitsBehindFocus(QEvent::Type type) {
+        return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+               type == QEvent::InputMethod || type == QEvent::FocusOut;
+    }
+
+    void DeliverFocus(const QPointer<QWidget>& field, Qt::FocusReason reason) {
+        m_focusPending = false;
+        std::vector<std::unique_ptr<QEvent>> waiting = std::exchange(m_waiting, {});
+        const bool typed = std::any_of(waiting.begin(), waiting.end(), [](const auto& event) {
+            return event->type() != QEvent::FocusOut;
+        });
+        // Left already, with nothing typed: it never had the focus as far as it knows.
+        if (!field || (!field->hasFocus() && !typed))
+            return;
+        m_delivering = true;
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(field, &focusIn);
+        for (const std::unique_ptr<QEvent>& event : waiting)
+            if (field)
+                QCoreApplication::sendEvent(field, event.get());
+        m_delivering = false;
+    }
+
     bool m_delivering = false;
+    bool m_focusPending = false;
+    std::vector<std::unique_ptr<QEvent>> m_waiting; // behind the focus, in the order they came
 };
 
 QAccessibleInterface* FormInterface(const QString& className, QObject* object) {

@@ -5,6 +5,8 @@ Run by run.sh inside its own D-Bus session, with the accessibility bus, Xvfb and
 started there. Exits 0 when every check holds; prints one line for each failure.
 """
 import os
+import signal
+import subprocess
 import sys
 import time
 import warnings
@@ -85,6 +87,35 @@ def check_form(frame):
     check(all(names), "every control has a name: %r" % names)
     check(len(names) == len(set(names)), "no two controls share a name")
     return form
+
+
+def check_typing_ahead(form, program):
+    """Keys typed right behind a Tab while the program is busy (stopped here, so that they all
+    wait for it) land in the field the Tab reached, as typed: the field takes the focus, selects
+    what it held, and the keys replace it. Run first, while the focus is where it starts."""
+    window = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
+        text=True).stdout.split(), "the main window for the keyboard")[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    time.sleep(0.5)
+    os.kill(program, signal.SIGSTOP)
+    try:
+        subprocess.run(["xdotool", "key", "--delay", "20", "Tab", "1", "9", "2", "0", "0"],
+                       check=True)
+    finally:
+        os.kill(program, signal.SIGCONT)
+    baudrate = by_name(form, R.COMBO_BOX, "Baudrate")
+
+    def value():
+        field = find(baudrate, lambda n: n.get_role() == R.TEXT) or baudrate
+        # Through the interface's own functions: newer libatspi's Accessible has a get_text of
+        # its own, which takes no range.
+        return Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field))
+
+    wait_for(lambda: value() in ("19200", "960019200") or None, "the keys typed reached a field",
+             seconds=10)
+    check(value() == "19200", "keys typed right behind a Tab replace what the field held: %r"
+          % value())
 
 
 def check_menus(frame):
@@ -222,6 +253,8 @@ def main():
     app = wait_for(application, "Sorvane on the accessibility bus")
     frame = wait_for(lambda: find(app, lambda n: n.get_role() == R.FRAME), "main window")
     form = check_form(frame)
+    if form is not None:
+        check_typing_ahead(form, int(sys.argv[1]))
     check_menus(frame)
     if form is not None:
         check_new_line_announced(form, device)

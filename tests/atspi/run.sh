@@ -30,7 +30,7 @@ program=$!
 pids+=("$program")
 
 status=0
-/usr/bin/python3 "$here/check_tree.py" || status=1
+/usr/bin/python3 "$here/check_tree.py" "$program" || status=1
 kill -TERM "$program" 2>/dev/null || true
 wait "$program" || { echo "FAIL: the program did not exit cleanly on SIGTERM"; status=1; }
 [ $status -eq 0 ] || { echo "--- program output ---"; cat "$work/sorvane.log"; }
