@@ -21,7 +21,25 @@ from desktop import TAB_ORDER, Checks, open_device, read_until, wait_for  # noqa
 checks = Checks("orca")
 check = checks.check
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\n\d\d:)", re.S)
+# Orca's debug log is a run of entries, each opening with its time ("16:10:17.343657 - "); an
+# utterance's entry is "SPEECH OUTPUT: '<text>'", the text over one line or more, then the voice
+# it is said in, written as Python writes a dict or a list ("{'established': False}" on Orca 43,
+# the whole voice, dicts within, on Orca 48). Within such a voice a quote is followed by a colon,
+# a comma or a closing bracket, never by an opening one: the text ends at the quote that is.
+ENTRY_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?[\[{].*)?\s*", re.S)
+
+
+def utterances(log):
+    """Each whole utterance in `log`, in order; an entry still being written waits for the next
+    one to begin."""
+    starts = [m.start() for m in ENTRY_START.finditer(log)]
+    found = []
+    for begin, end in zip(starts, starts[1:]):
+        m = UTTERANCE.fullmatch(log, ENTRY_START.match(log, begin).end(), end)
+        if m:
+            found.append(m[1].replace("\n", " "))
+    return found
 
 
 class Speech:
@@ -46,7 +64,7 @@ class Speech:
         self.offset += len(text[:last + 1].encode("utf-8")) if last >= 0 else 0
 
     def said(self):
-        return [u.replace("\n", " ") for u in UTTERANCE.findall(self._read())]
+        return utterances(self._read())
 
     def all(self):
         offset, self.offset = self.offset, 0
@@ -77,7 +95,7 @@ speech = Speech()
 
 
 def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
+    subprocess.run(["xdotool", *args], check=True, timeout=60)
 
 
 def step(title, keys=(), until=None, seconds=8.0, typed=None):
@@ -93,20 +111,47 @@ def step(title, keys=(), until=None, seconds=8.0, typed=None):
     return said
 
 
-def saying(*fragments):
-    """A condition on what was said: the fragments were said in this order, in one utterance or
-    over several. Role words are left out of them: Orca's change between releases ("push button"
-    became "button")."""
-    pattern = re.compile(".*?".join(re.escape(f) for f in fragments), re.S)
-    return lambda said: pattern.search(" ".join(said)) is not None
+def control(name, value=None):
+    """A condition on what was said: the control's name opens an utterance (its role word may
+    follow; Orca changes those between releases), and its value, where it has one, is said
+    whole: at the end of that utterance ("RTS check box not checked."), or as an utterance of
+    its own after it ("9600.", "COM1 selected.")."""
+    opens = re.compile(re.escape(name) + r"(?=[ .]|$)")
+    ends = re.compile(r".*\b" + re.escape(value or "") + r"\.?")
+    whole = re.compile(re.escape(value or "") + r"( selected)?\.?")
+
+    def holds(said):
+        for i, utterance in enumerate(said):
+            if not opens.match(utterance):
+                continue
+            if value is None or ends.fullmatch(utterance) or any(
+                    whole.fullmatch(later) for later in said[i + 1:]):
+                return True
+        return False
+    return holds
 
 
-def expect(title, keys=(), fragments=(), typed=None, seconds=8.0):
-    fragments = (fragments,) if isinstance(fragments, str) else tuple(fragments)
-    said = step(title, keys, until=saying(*fragments), seconds=seconds, typed=typed)
-    check(saying(*fragments)(said),
-          "%s: Orca said %r, not %s" % (title, said, " ... ".join(map(repr, fragments))))
+def sentence(text):
+    """A condition on what was said: one utterance is `text` itself (Orca may end it with a
+    full stop, or leave a trailing space)."""
+    pattern = re.compile(re.escape(text.rstrip(".")) + r"\.?\s*")
+    return lambda said: any(pattern.fullmatch(u) for u in said)
+
+
+def expect(title, keys=(), condition=None, what="", typed=None, seconds=8.0):
+    """Presses `keys` and checks that what Orca said meets `condition` (`what` describes it)."""
+    said = step(title, keys, until=condition, seconds=seconds, typed=typed)
+    check(condition(said), "%s: Orca said %r, not %s" % (title, said, what))
     return said
+
+
+def expect_control(title, keys, name, value=None):
+    return expect(title, keys, control(name, value),
+                  repr(name) + (" and its value %r" % value if value else ""))
+
+
+def expect_sentence(title, keys, text):
+    return expect(title, keys, sentence(text), repr(text))
 
 
 def start_orca(work):
@@ -157,7 +202,7 @@ def main():
 
 
 def run(binary, work, master, device):
-    wait_for(lambda: "Screen reader on." in " ".join(speech.said()), "Orca started")
+    wait_for(lambda: sentence("Screen reader on.")(speech.said()), "Orca started")
     env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
     with open(os.path.join(work, "sorvane.log"), "wb") as out, \
             subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT) as program:
@@ -167,9 +212,9 @@ def run(binary, work, master, device):
                 text=True).stdout.split(), "the main window")[0]
             speech.mark()
             xdotool("windowfocus", "--sync", window)
-            said = speech.wait_quiet(until=saying("Received data"))
+            said = speech.wait_quiet(until=control("Received data"))
             print("%-28s %s" % ("window:", " | ".join(said)))
-            check(saying("Received data")(said), "the first control is said: %r" % said)
+            check(control("Received data")(said), "the first control is said: %r" % said)
             scenario(master, device)
             everything = speech.all()
             check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
@@ -182,78 +227,92 @@ def run(binary, work, master, device):
     return checks.verdict()
 
 
-# What Orca says for each control the keyboard reaches, in tab order with the port closed and
-# the settings new: its name, and a field's value whole.
-SPOKEN_TAB_ORDER = [(name,) + ((value,) if value else ()) for name, value in TAB_ORDER]
-
-
 def received(master, data, text, title):
     """Writes `data` at the far end and checks that `text` is said once, alone."""
     speech.mark()
     os.write(master, data)
-    said = speech.wait_quiet(until=saying(text), seconds=8)
+    said = speech.wait_quiet(until=sentence(text), seconds=8)
     time.sleep(1.5)  # a second reading would come now
     said = speech.said()
     print("%-28s %s" % (title + ":", " | ".join(said)))
-    check(sum(text in utterance for utterance in said) == 1,
+    check(sum(sentence(text)([u]) for u in said) == 1,
           "%s: %r said once: %r" % (title, text, said))
 
 
 def scenario(master, device):
     # Every control says its name on Tab and on Shift+Tab, starting where the focus starts.
-    for control in SPOKEN_TAB_ORDER[1:] + SPOKEN_TAB_ORDER[:1]:
-        expect("Tab to " + control[0], ["Tab"], control)
-    for control in reversed(SPOKEN_TAB_ORDER):
-        expect("Shift+Tab to " + control[0], ["shift+Tab"], control)
+    # (What Orca says for each: its name, and a field's value whole, with the port closed and
+    # the settings new.)
+    for name, value in TAB_ORDER[1:] + TAB_ORDER[:1]:
+        expect_control("Tab to " + name, ["Tab"], name, value)
+    for name, value in reversed(TAB_ORDER):
+        expect_control("Shift+Tab to " + name, ["shift+Tab"], name, value)
 
     # The device's name typed, the port opened: the focus goes to Close Com, and the port's
     # state is said.
-    expect("Tab to Device", ["Tab"] * 5, "Device")
+    expect_control("Tab to Device", ["Tab"] * 5, "Device")
     step("type the device", ["ctrl+a"], typed=device)
-    expect("Tab to Open Com", ["Tab"], "Open Com")
-    said = expect("Open Com", ["space"], "%s is open." % device)
-    check(saying("Close Com")(said), "the focus goes to Close Com: %r" % said)
+    expect_control("Tab to Open Com", ["Tab"], "Open Com")
+    said = expect_sentence("Open Com", ["space"], "%s is open." % device)
+    check(control("Close Com")(said), "the focus goes to Close Com: %r" % said)
 
     # A line that arrives is said once, with the focus elsewhere and in the box.
     received(master, b"hello world\r\n", "hello world", "a line arrives")
-    expect("Shift+Tab to the box", ["shift+Tab"] * 2, "Received data")
-    # Orca reads it itself here (the last key was Tab), and after another key Sorvane does.
+    expect_control("Shift+Tab to the box", ["shift+Tab"] * 2, "Received data")
+    # Who says it here depends on the Orca: 43 reads it itself after Tab and leaves it to
+    # Sorvane after Up, 48 the other way round. Once, either way.
     received(master, b"in the box\r\n", "in the box", "a line arrives in the box")
     step("Up in the box", ["Up"])
     received(master, b"after a key\r\n", "after a key", "a line after a key in the box")
 
+    # What arrives while the focus is elsewhere is the program's to say (in the box, Orca 48
+    # reads insertions itself after Up, a flood whole).
+    expect_control("Tab to Rx Format", ["Tab"], "Rx Format")
+
     # A flood is cut to its tail: a few utterances, the last line among them.
     speech.mark()
     os.write(master, b"".join(b"flood line %04d\r\n" % i for i in range(400)))
-    said = speech.wait_quiet(until=saying("flood line 0399"), seconds=20)
+    cut = re.compile(r"More arrived than can be read\. The last of it: (flood line \d{4}\s+)*"
+                     r"flood line 0399\.?\s*")
+    said = speech.wait_quiet(until=lambda said: any(cut.fullmatch(u) for u in said), seconds=20)
     time.sleep(2)
     said = speech.said()
     print("%-28s %s" % ("a flood arrives:", " | ".join(u[:60] for u in said)))
     flood = [u for u in said if "flood line" in u]
-    check(saying("flood line 0399")(flood), "the flood's last line is said: %r" % flood)
     check(len(flood) <= 4, "a flood is a few utterances: %d" % len(flood))
-    check(saying("More arrived than can be read")(flood),
-          "that a flood was cut is said: %r" % flood)
+    check(any(cut.fullmatch(u) for u in flood),
+          "that a flood was cut is said, then its last lines: %r" % flood)
+
+    # A modem answers every command with the same line: with the box full of it, each one more
+    # is said once. Thirteen of them: the box drops 50 bytes (twelve and a half lines) at a time,
+    # so at least one of them arrives when the box drops its head.
+    speech.mark()
+    os.write(master, b"OK\r\n" * 300)
+    # The fill is read as a flood, maybe in two parts: the second waits while the first is
+    # taken to be said (60 ms a character, some 15 s).
+    said = speech.wait_quiet(seconds=60, quiet=18)
+    print("%-28s %s" % ("a box full of OK:", " | ".join(u[:60] for u in said)))
+    for number in range(1, 14):
+        received(master, b"OK\r\n", "OK", "OK %d in a full box" % number)
 
     # Rx Format: a letter typed and deleted leaves ASCII, and ASCII is what the box shows.
-    expect("Tab to Rx Format", ["Tab"], "Rx Format")
     step("type into Rx Format", ["End", "x", "BackSpace"])
-    expect("Tab to Close Com", ["Tab"], "Close Com")
-    expect("Shift+Tab to Rx Format", ["shift+Tab"], ("Rx Format", "ASCII"))
+    expect_control("Tab to Close Com", ["Tab"], "Close Com")
+    expect_control("Shift+Tab to Rx Format", ["shift+Tab"], "Rx Format", "ASCII")
     received(master, b"AB\r\n", "AB", "ASCII arrives as ASCII")
 
     # A send run: its end is said.
-    expect("Tab to line 1", ["Tab"] * 2, "Line 1 to send")
+    expect_control("Tab to line 1", ["Tab"] * 2, "Line 1 to send")
     step("type a line", [], typed="ping")
-    expect("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
-    expect("Send line 1", ["space"], "Send run ended: sent 1 time.")
+    expect_control("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
+    expect_sentence("Send line 1", ["space"], "Send run ended: sent 1 time.")
     sent = read_until(master, b"ping", 5)
     check(b"ping" in sent, "the far end got the line: %r" % sent)
 
     # Close Com: the focus goes back to Open Com, and the port's state is said.
-    expect("Shift+Tab to Close Com", ["shift+Tab"] * 3, "Close Com")
-    said = expect("Close Com", ["space"], "%s is closed." % device)
-    check(saying("Open Com")(said), "the focus goes to Open Com: %r" % said)
+    expect_control("Shift+Tab to Close Com", ["shift+Tab"] * 3, "Close Com")
+    said = expect_sentence("Close Com", ["space"], "%s is closed." % device)
+    check(control("Open Com")(said), "the focus goes to Open Com: %r" % said)
 
 
 if __name__ == "__main__":
