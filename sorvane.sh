@@ -185,7 +185,11 @@ tsan)
     # are left out: the threads they add are Qt's D-Bus and X threads, whose hand-overs happen
     # inside libraries not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each
     # reported in turn); the view's own threads run under it in the other programs.
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca)$'
+    status=0
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca)$' |
+        tee build/tsan/ctest.log || status=1
+    check_skips build/tsan/ctest.log || status=1
+    exit $status
     ;;
 fuzz)
     seconds="${2:-60}"
