@@ -21,22 +21,40 @@ SpokenFeed::SpokenFeed(QWidget* speaker, QString moreArrived, Say say)
     speaker->installEventFilter(this);
 }
 
+namespace {
+
+// Whether Orca reads text inserted into the focused field itself after `key`.
+bool ScreenReaderReadsAfter(const QKeyEvent& key) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const int code = key.key();
+    return code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp ||
+           code == Qt::Key_PageDown || key.modifiers().testFlag(Qt::ControlModifier);
+#else
+    const int code = key.key();
+    return code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab ||
+           code == Qt::Key_Backtab;
+#endif
+}
+
+// Whether Orca reads text inserted into the field it just focused itself.
+constexpr bool kScreenReaderReadsAfterTab = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
+} // namespace
+
 bool SpokenFeed::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        m_readByScreenReader = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        m_readByScreenReader = kScreenReaderReadsAfterTab &&
+                               (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
         break;
     }
     case QEvent::FocusOut:
         m_readByScreenReader = false;
         break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        m_readByScreenReader = key == Qt::Key_Return || key == Qt::Key_Enter ||
-                               key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    case QEvent::KeyPress:
+        m_readByScreenReader = ScreenReaderReadsAfter(*static_cast<QKeyEvent*>(event));
         break;
-    }
     default:
         break;
     }

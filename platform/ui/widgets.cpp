@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -186,6 +187,10 @@ void MultiLineEdit::Flush() {
     if (!m_shownValid || m_shown != m_text)
         ShowText();
     ShowSelection();
+    if (m_scrollCaret && hasFocus() && ReviewedByScreenReader()) {
+        m_scrollCaret = false;
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the end, caret left
+    }
     if (m_scrollCaret) {
         m_scrollCaret = false;
         ensureCursorVisible();
@@ -277,6 +282,8 @@ void MultiLineEdit::ShowSelection() {
     QTextCursor cursor = textCursor();
     const int length = int(document()->characterCount()) - 1;
     const int end = (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
+    if (hasFocus() && ReviewedByScreenReader())
+        return; // the caret stays where the user reads
     if (hasFocus()) {
         cursor.setPosition(std::min(m_selStart, length));
         cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -287,6 +294,13 @@ void MultiLineEdit::ShowSelection() {
     m_flushing = true;
     setTextCursor(cursor);
     m_flushing = flushing;
+}
+
+bool MultiLineEdit::ReviewedByScreenReader() {
+    // Orca 48 (Debian 13, with Qt 6.8) reads a selection made anew at each arrival, and an
+    // insertion that is selected, so a line was said two or three times; Orca 43 (Debian 12,
+    // with Qt 6.4) says nothing of it, and "blank" for a caret left to move with the insertion.
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QAccessible::isActive();
 }
 
 void MultiLineEdit::GetSelection(int& start, int& end) const {

@@ -50,7 +50,10 @@ public:
     void SetTextEdited(const CString& text, qsizetype dropped, qsizetype added);
     // Selects [start, end) of the text; end -1 means to the end. Shown at the next frame, and
     // only while the box has the keyboard focus: without it the caret sits at the end of the
-    // selection and nothing is drawn selected, as an edit control hides its selection.
+    // selection and nothing is drawn selected, as an edit control hides its selection. While a
+    // screen reader that would read it out at each arrival listens and the box has the focus,
+    // neither is shown: the caret stays where the user reads, and ScrollCaret brings the end
+    // into view without it.
     void SetSelection(int start, int end);
     // The selection, [start, end), as last set or as the user left it.
     void GetSelection(int& start, int& end) const;
@@ -73,6 +76,7 @@ private:
     void ShowText();
     void ShowEdit(QString next);
     void ShowSelection();
+    static bool ReviewedByScreenReader();
 
     mutable CString m_text;
     mutable bool m_widgetAhead = false; // the user typed: the widget holds the newer text
