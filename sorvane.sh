@@ -11,6 +11,8 @@
 #   ./sorvane.sh hwtest the hardware tests on real serial drivers (a 16550, an FTDI adapter and
 #                       a CDC-ACM board) inside an emulated PC, with the host's checks (see
 #                       tests/hw/rig/)
+#   ./sorvane.sh devtest  install what is missing, build dev and run every test program headless
+#                       (the test command's first half; CI's leg on Debian 13 runs it)
 #   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
 #                       Debian root of that release (root only; see scripts/try_release.sh)
 set -euo pipefail
@@ -168,6 +170,14 @@ test)
     deb=$(package) && packaging/check.sh "$deb" || status=1
     exit $status
     ;;
+devtest)
+    install_missing "${TEST_PACKAGES[@]}"
+    build dev
+    status=0
+    QT_QPA_PLATFORM=offscreen ctest --preset dev | tee build/dev/ctest.log || status=1
+    check_skips build/dev/ctest.log || status=1
+    exit $status
+    ;;
 bench)
     install_missing "${TEST_PACKAGES[@]}"
     build dev
@@ -233,7 +243,7 @@ try-release)
     exec scripts/try_release.sh "$@"
     ;;
 *)
-    echo "usage: $0 run|test|package|bench|tsan|fuzz [seconds]|hwtest|try-release <suite>" >&2
+    echo "usage: $0 run|test|devtest|package|bench|tsan|fuzz [seconds]|hwtest|try-release <suite>" >&2
     exit 2
     ;;
 esac
