@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -135,6 +136,11 @@ void CMainFrame::BuildStatusBar() {
     });
     bar->showMessage(IdleMessage());
     RefreshLockKeys();
+    // Under Wayland the compositor tells the lock keys as they change, key press or not.
+    platform::ui::WatchLockKeys([frame = QPointer<CMainFrame>(this)] {
+        if (frame)
+            frame->RefreshLockKeys();
+    });
 }
 
 QString CMainFrame::IdleMessage() const {

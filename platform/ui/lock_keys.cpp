@@ -1,32 +1,42 @@
 #include "platform/ui/lock_keys.h"
 
-#include <QGuiApplication>
+#include "platform/ui/lock_keys_display.h"
 
-#ifdef SORVANE_HAVE_XKB
-#include <X11/XKBlib.h>
-#endif
+#include <QGuiApplication>
 
 namespace platform::ui {
 
+namespace {
+enum class DisplaySystem { Other, X11, Wayland };
+
+DisplaySystem Current() {
+    if (!qGuiApp)
+        return DisplaySystem::Other;
+    const QString name = QGuiApplication::platformName();
+    if (name == QLatin1String("xcb"))
+        return DisplaySystem::X11;
+    // "wayland", and "wayland-egl" or "wayland-brcm" where a user names one.
+    if (name.startsWith(QLatin1String("wayland")))
+        return DisplaySystem::Wayland;
+    return DisplaySystem::Other;
+}
+} // namespace
+
 LockKeyState ReadLockKeys() {
-    LockKeyState state;
-#ifdef SORVANE_HAVE_XKB
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // Under other platforms (offscreen included) the interface may exist without a display.
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
-        return state;
-    auto indicator = [display](const char* name) {
-        Bool on = False;
-        Atom atom = XInternAtom(display, name, False);
-        return XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr) && on;
-    };
-    state.known = true;
-    state.caps = indicator("Caps Lock");
-    state.num = indicator("Num Lock");
-    state.scroll = indicator("Scroll Lock");
-#endif
-    return state;
+    switch (Current()) {
+    case DisplaySystem::X11:
+        return x11::ReadLockKeys();
+    case DisplaySystem::Wayland:
+        return wayland::ReadLockKeys();
+    case DisplaySystem::Other:
+        break;
+    }
+    return {};
+}
+
+void WatchLockKeys(std::function<void()> changed) {
+    if (Current() == DisplaySystem::Wayland)
+        wayland::WatchLockKeys(std::move(changed));
 }
 
 } // namespace platform::ui

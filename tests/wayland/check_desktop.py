@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Sorvane on a Wayland desktop, driven by a keyboard on the compositor's seat.
+
+Run by session.sh with sway headless, the accessibility bus and the program started there; the
+window is read over AT-SPI and the clipboard with wl-paste. Exits 0 when every check holds.
+"""
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+_here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [_here, os.path.join(_here, "..", "support")]
+gi.require_version("Atspi", "2.0")
+# pylint: disable-next=wrong-import-position
+from gi.repository import Atspi  # noqa: E402
+# pylint: disable-next=wrong-import-position
+from desktop import TAB_ORDER, Checks, open_device, wait_for  # noqa: E402
+# pylint: disable-next=wrong-import-position
+from keyboard import Keyboard  # noqa: E402
+
+R, S = Atspi.Role, Atspi.StateType
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+checks = Checks("wayland")
+check = checks.check
+
+# Each key pressed in turn and the status bar's lock-key panes after it (Caps, Num, Scroll).
+# Scroll Lock locks no modifier in the default keymap, so its pane stays blank under Wayland.
+LOCK_ROWS = [
+    ("CAPSLOCK", ("CAP", "", "")),
+    ("CAPSLOCK", ("", "", "")),
+    ("NUMLOCK", ("", "NUM", "")),
+    ("CAPSLOCK", ("CAP", "NUM", "")),
+    ("NUMLOCK", ("CAP", "", "")),
+    ("SCROLLLOCK", ("CAP", "", "")),
+    ("CAPSLOCK", ("", "", "")),
+]
+COPIED = "read on wayland 42"
+
+
+def nodes(node):
+    """`node` and everything under it, depth first."""
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Sorvane":
+            return app
+    return None
+
+
+def fresh(node):
+    node.clear_cache()
+    return node
+
+
+def panes(frame):
+    """The texts of the status bar's three lock-key panes, in order."""
+    bar = next(n for n in nodes(frame) if n.get_role() == R.STATUS_BAR)
+    return tuple(fresh(n).get_name() for n in nodes(fresh(bar)) if n.get_role() == R.LABEL)
+
+
+def window_apart_from_panes(frame):
+    """What a screen reader reads of every control but the lock-key panes."""
+    seen = []
+    for node in nodes(frame):
+        if node.get_role() in (R.STATUS_BAR, R.LABEL, R.MENU_BAR, R.MENU, R.MENU_ITEM):
+            continue
+        text = fresh(node).get_text_iface()
+        seen.append((node.get_role_name(), node.get_name(),
+                     text.get_text(0, -1) if text is not None else None))
+    return seen
+
+
+def focused(app):
+    """(role, name) of the control with the keyboard, or None."""
+    for node in nodes(app):
+        if node.get_role() != R.FILLER and fresh(node).get_state_set().contains(S.FOCUSED):
+            return node.get_role(), node.get_name()
+    return None
+
+
+def settle(get, wanted, seconds=10):
+    """get()'s value once it equals `wanted`, or its last value once `seconds` pass."""
+    end = time.monotonic() + seconds
+    value = get()
+    while value != wanted and time.monotonic() < end:
+        time.sleep(0.05)
+        value = get()
+    return value
+
+
+def check_lock_keys(keyboard, frame):
+    before = window_apart_from_panes(frame)
+    check(settle(lambda: panes(frame), ("", "", "")) == ("", "", ""),
+          f"no lock-key pane lit before a lock key is pressed: {panes(frame)}")
+    for key, wanted in LOCK_ROWS:
+        keyboard.press(key)
+        got = settle(lambda: panes(frame), wanted)
+        check(got == wanted, f"after {key} the panes read {got}, where {wanted} was due")
+    check(window_apart_from_panes(frame) == before,
+          "nothing in the window but the panes changed with the lock keys")
+
+
+def tab_to(keyboard, app, wanted):
+    """Presses Tab until the control named `wanted` has the keyboard; whether it did."""
+    for _ in range(len(TAB_ORDER) + 1):
+        if (focused(app) or (None, None))[1] == wanted:
+            return True
+        keyboard.press("TAB")
+        settle(lambda: (focused(app) or (None, None))[1], wanted, 1)
+    return check(False, f"Tab reaches {wanted}")
+
+
+def check_keyboard_reaches(keyboard, app, frame):
+    check(tab_to(keyboard, app, "Baudrate"), "Tab moves to the Baudrate box")
+    keyboard.press("LEFTALT", "F")
+    exit_item = [n for n in nodes(frame) if n.get_role() == R.MENU_ITEM and n.get_name() == "Exit"]
+
+    def exit_showing():
+        return bool(exit_item) and fresh(exit_item[0]).get_state_set().contains(S.SHOWING)
+
+    check(settle(exit_showing, True), "Alt+F opens the File menu (Exit shows)")
+    keyboard.press("ESC")
+    keyboard.press("ESC")
+    check(settle(exit_showing, False) is False, "Escape closes the File menu")
+    check(settle(lambda: focused(app), (R.COMBO_BOX, "Baudrate")) == (R.COMBO_BOX, "Baudrate"),
+          f"the focus is back on Baudrate after the menu: {focused(app)}")
+
+
+def check_copy(keyboard, app, frame):
+    peer, device = open_device()
+    tab_to(keyboard, app, "Device")
+    keyboard.type(device)  # Tab selected the field's old name: typing replaces it
+    field = next(n for n in nodes(frame) if n.get_role() == R.TEXT and n.get_name() == "Device")
+    check(settle(lambda: fresh(field).get_text_iface().get_text(0, -1), device) == device,
+          f"the Device field reads {device} as typed")
+    tab_to(keyboard, app, "Open Com")
+    keyboard.press("SPACE")
+    box = next(n for n in nodes(frame)
+               if n.get_role() == R.TEXT and n.get_name() == "Received data")
+    os.write(peer, COPIED.encode())
+
+    def box_text():
+        return fresh(box).get_text_iface().get_text(0, -1)
+
+    check(COPIED in settle(box_text, COPIED), f"the box shows what arrived: "
+          f"{box_text()!r}")
+    tab_to(keyboard, app, "Received data")
+    keyboard.press("LEFTCTRL", "A")
+    keyboard.press("LEFTCTRL", "C")
+
+    def clipboard():
+        result = subprocess.run(["wl-paste", "--no-newline"], capture_output=True, text=True,
+                                timeout=10, check=False)
+        return result.stdout
+
+    got = settle(clipboard, COPIED)
+    check(got == COPIED, f"Ctrl+C put the box's text on the clipboard: {got!r}")
+    os.close(peer)
+
+
+def main():
+    app = wait_for(application, "Sorvane on the accessibility bus")
+    frame = wait_for(lambda: next((n for n in nodes(app) if n.get_role() == R.FRAME), None),
+                     "main window")
+    keyboard = Keyboard()
+    try:
+        wait_for(lambda: focused(app) == (R.TEXT, "Received data"),
+                 "the window has the keyboard, in the received-data box")
+        check_lock_keys(keyboard, frame)
+        check_keyboard_reaches(keyboard, app, frame)
+        check_copy(keyboard, app, frame)
+    finally:
+        keyboard.close()
+    return checks.verdict()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
