@@ -22,6 +22,9 @@ lintian_root=()
 [ "$(id -u)" -eq 0 ] && lintian_root=(--allow-root)
 lintian "${lintian_root[@]}" --fail-on error "$deb" || fail "lintian reports errors"
 
+# A Wayland desktop gets the native window unless the user declines recommended packages.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
+
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in usr/bin/sorvane "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
