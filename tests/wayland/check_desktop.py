@@ -70,24 +70,38 @@ def panes(frame):
     return tuple(fresh(n).get_name() for n in nodes(fresh(bar)) if n.get_role() == R.LABEL)
 
 
+def text_of(node):
+    """A text control's whole text (None for others), the same way on every libatspi."""
+    text = fresh(node).get_text_iface()
+    return None if text is None else Atspi.Text.get_text(text, 0, -1)
+
+
 def window_apart_from_panes(frame):
     """What a screen reader reads of every control but the lock-key panes."""
     seen = []
     for node in nodes(frame):
         if node.get_role() in (R.STATUS_BAR, R.LABEL, R.MENU_BAR, R.MENU, R.MENU_ITEM):
             continue
-        text = fresh(node).get_text_iface()
-        seen.append((node.get_role_name(), node.get_name(),
-                     text.get_text(0, -1) if text is not None else None))
+        seen.append((node.get_role_name(), node.get_name(), text_of(node)))
     return seen
 
 
 def focused(app):
-    """(role, name) of the control with the keyboard, or None."""
-    for node in nodes(app):
-        if node.get_role() != R.FILLER and fresh(node).get_state_set().contains(S.FOCUSED):
+    """(role, name) of the control with the keyboard, or None. Hidden parts are passed over: Qt
+    6.8 calls the current item of a combo box's closed list focused too."""
+    def visit(node):
+        states = fresh(node).get_state_set()
+        if node.get_role() not in (R.APPLICATION, R.FILLER) and not states.contains(S.SHOWING):
+            return None
+        if node.get_role() != R.FILLER and states.contains(S.FOCUSED):
             return node.get_role(), node.get_name()
-    return None
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            found = visit(child) if child is not None else None
+            if found:
+                return found
+        return None
+    return visit(app)
 
 
 def settle(get, wanted, seconds=10):
@@ -114,12 +128,15 @@ def check_lock_keys(keyboard, frame):
 
 def tab_to(keyboard, app, wanted):
     """Presses Tab until the control named `wanted` has the keyboard; whether it did."""
+    trail = []
     for _ in range(len(TAB_ORDER) + 1):
-        if (focused(app) or (None, None))[1] == wanted:
+        now = (focused(app) or (None, None))[1]
+        if now == wanted:
             return True
+        trail.append(now)
         keyboard.press("TAB")
         settle(lambda: (focused(app) or (None, None))[1], wanted, 1)
-    return check(False, f"Tab reaches {wanted}")
+    return check(False, f"Tab reaches {wanted} (the focus went {' > '.join(map(str, trail))})")
 
 
 def check_keyboard_reaches(keyboard, app, frame):
@@ -143,7 +160,7 @@ def check_copy(keyboard, app, frame):
     tab_to(keyboard, app, "Device")
     keyboard.type(device)  # Tab selected the field's old name: typing replaces it
     field = next(n for n in nodes(frame) if n.get_role() == R.TEXT and n.get_name() == "Device")
-    check(settle(lambda: fresh(field).get_text_iface().get_text(0, -1), device) == device,
+    check(settle(lambda: text_of(field), device) == device,
           f"the Device field reads {device} as typed")
     tab_to(keyboard, app, "Open Com")
     keyboard.press("SPACE")
@@ -151,11 +168,8 @@ def check_copy(keyboard, app, frame):
                if n.get_role() == R.TEXT and n.get_name() == "Received data")
     os.write(peer, COPIED.encode())
 
-    def box_text():
-        return fresh(box).get_text_iface().get_text(0, -1)
-
-    check(COPIED in settle(box_text, COPIED), f"the box shows what arrived: "
-          f"{box_text()!r}")
+    check(COPIED in settle(lambda: text_of(box), COPIED),
+          f"the box shows what arrived: {text_of(box)!r}")
     tab_to(keyboard, app, "Received data")
     keyboard.press("LEFTCTRL", "A")
     keyboard.press("LEFTCTRL", "C")

@@ -26,8 +26,9 @@ unset DISPLAY WAYLAND_DISPLAY
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 
-# Headless outputs drawn in memory, no input devices but the test's own keyboard, no X server.
-printf 'output HEADLESS-1 resolution 1280x1024\n' >"$work/sway.config"
+# Headless outputs drawn in memory, no input devices but the test's own keyboard, no X server
+# (not even XWayland).
+printf 'output HEADLESS-1 resolution 1280x1024\nxwayland disable\n' >"$work/sway.config"
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway --config "$work/sway.config" --verbose >"$work/sway.log" 2>&1 &
 pids+=($!)
