@@ -10,7 +10,10 @@
 #                       time (60 s unless given); fails on any finding
 #   ./sorvane.sh hwtest the hardware tests on real serial drivers (a 16550, an FTDI adapter and
 #                       a CDC-ACM board) inside an emulated PC, with the host's checks (see
-#                       tests/hw/rig/)
+#                       tests/hw/rig/), among them the CDC-ACM board's unplug storm and a
+#                       two-minute soak
+#   ./sorvane.sh soak MINUTES  only the soak, for that long: sending and receiving at once
+#                       through the CDC-ACM board with capture on, every byte checked
 #   ./sorvane.sh devtest  install what is missing, build dev and run every test program headless
 #                       (the test command's first half; CI's leg on Debian 13 runs it)
 #   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
@@ -235,19 +238,28 @@ fuzz)
     done
     exit $status
     ;;
-hwtest)
+hwtest|soak)
+    soak=()
+    if [ "$1" = soak ]; then
+        minutes="${2:-}"
+        if ! [[ "$minutes" =~ ^[1-9][0-9]*$ ]]; then
+            echo "usage: $0 soak MINUTES (a whole number, at least 1)" >&2
+            exit 2
+        fi
+        soak=(--soak "$((minutes * 60))")
+    fi
     install_missing "${TEST_PACKAGES[@]}" "${HW_PACKAGES[@]}"
     cmake --preset dev >/dev/null
     cmake --build --preset dev --target test_hardware
     PYTHONPATH="$PWD/tests/hw${PYTHONPATH:+:$PYTHONPATH}" \
-        exec python3 -m rig build/hw build/dev/tests/test_hardware
+        exec python3 -m rig build/hw build/dev/tests/test_hardware "${soak[@]}"
     ;;
 try-release)
     shift
     exec scripts/try_release.sh "$@"
     ;;
 *)
-    echo "usage: $0 run|test|devtest|package|bench|tsan|fuzz [seconds]|hwtest|try-release <suite>" >&2
+    echo "usage: $0 run|test|devtest|package|bench|tsan|fuzz [seconds]|hwtest|soak MINUTES|try-release <suite>" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,8 @@
 //                          loopback plug: TX wired to RX); the tests that move bytes need it
 //   SORVANE_TEST_UNPLUG    a folder where a request file asks for the device to be unplugged and
 //                          plugged back; the emulated PC's host answers it (tests/hw/rig)
+//   SORVANE_TEST_STORM     rounds of the unplug storm at each moment (needs the two above)
+//   SORVANE_TEST_SOAK      seconds of the soak: sending and receiving at once, capture on
 // Without them each test skips and says what it needs. Another program's settings are played
 // by opening the port directly before each open: never open it a second time while the view
 // has it, as every open raises DTR and RTS again.
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +33,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -128,9 +132,48 @@ void Send(CSorvaneView& view, const QByteArray& text, int count = 1) {
     view.OnSend1();
 }
 
+// What the process holds: every descriptor, every thread, and its resident memory.
+struct Held {
+    int descriptors = 0;
+    int threads = 0;
+    qint64 residentKiB = 0;
+};
+
+Held HeldNow() {
+    Held held;
+    const auto entries = [](const char* folder) {
+        return int(
+            QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+    };
+    held.descriptors = entries("/proc/self/fd");
+    held.threads = entries("/proc/self/task");
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                held.residentKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return held;
+}
+
+// The moments a board can leave the bus at, as a user meets them.
+enum class Moment { Idle, DuringOpen, SendRun, FloodAscii, FloodHex, BoxStillOpen, DuringClose };
+
+// The far end's flood from its first line, as long as `size` at least; in hex as the box and
+// the capture show it ("30 30 ..." with a space after each byte).
+QByteArray FloodStream(qsizetype size, bool hex) {
+    QByteArray stream;
+    for (int number = 0; stream.size() < size; ++number) {
+        const QByteArray line =
+            QByteArray::number(number).rightJustified(8, '0') + " " + SORVANE_FLOOD_LINE + "\r\n";
+        stream += hex ? line.toHex(' ').toUpper() + " " : line;
+    }
+    return stream;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Form)
+Q_DECLARE_METATYPE(Moment)
 
 class TestHardware : public QObject {
     Q_OBJECT
@@ -146,20 +189,37 @@ class TestHardware : public QObject {
 
     // Asks the rig's host to unplug ("unplug") or plug back ("plug") the adapter; the host
     // removes the file once it is done.
-    bool AskHost(const QByteArray& what) {
-        const QString request = QDir(m_unplugFolder).filePath("request");
+    bool AskHost(const QByteArray& what) { return Ask(what) && HostDone(); }
+
+    // The request alone, without waiting for it to be done.
+    bool Ask(const QByteArray& what) {
+        const QString request = RequestFile();
         QFile file(request + ".new");
         if (!file.open(QIODevice::WriteOnly) || file.write(what) != what.size())
             return false;
         file.close();
-        if (!QFile::rename(request + ".new", request))
-            return false;
+        return QFile::rename(request + ".new", request);
+    }
+
+    // Whether the host did what was asked within 30 s; the event loop runs meanwhile.
+    bool HostDone() {
         QElapsedTimer waited;
         waited.start();
-        while (QFile::exists(request) && waited.elapsed() < 30000)
-            QTest::qWait(50);
-        return !QFile::exists(request);
+        while (QFile::exists(RequestFile()) && waited.elapsed() < 30000)
+            QTest::qWait(20);
+        return !QFile::exists(RequestFile());
     }
+
+    QString RequestFile() const { return QDir(m_unplugFolder).filePath("request"); }
+
+    bool DeviceBack() {
+        return QTest::qWaitFor([&] { return QFile::exists(QString::fromLocal8Bit(m_device)); },
+                               20000);
+    }
+
+    void Depart(StartedView& hw, Moment moment, int round, const QString& capture);
+    // How the storm's departures at one moment went, where more than one way is right.
+    QMap<QByteArray, int> m_outcomes;
 
     void UnplugWhile(bool sending);
 
@@ -171,6 +231,9 @@ private slots:
     void unplugWhileReceiving();
     void unplugWhileSending();
     void heldByAnotherProgram();
+    void unplugStorm_data();
+    void unplugStorm();
+    void soakBothWays();
 };
 
 void TestHardware::initTestCase() {
@@ -399,6 +462,281 @@ void TestHardware::heldByAnotherProgram() {
     QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
     hw.view.OnCloseCom();
     QCOMPARE(hw.boxes.Count(), 1);
+}
+
+void TestHardware::unplugStorm_data() {
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("idle and open") << Moment::Idle;
+    QTest::newRow("during Open Com") << Moment::DuringOpen;
+    QTest::newRow("during a send run") << Moment::SendRun;
+    QTest::newRow("in a flood, ASCII, capture on") << Moment::FloodAscii;
+    QTest::newRow("in a flood, hex, capture on") << Moment::FloodHex;
+    QTest::newRow("while the last box is open") << Moment::BoxStillOpen;
+    QTest::newRow("during Close Com") << Moment::DuringClose;
+}
+
+// A board that leaves the bus again and again, at one moment each row: after every departure
+// one box (none where Close Com came first), the port closed, the capture a prefix of what the
+// far end sent; after every round, descriptors and threads where the first round left them;
+// across the rounds, resident memory flat. Open Com on the same name starts every round.
+void TestHardware::unplugStorm() {
+    QFETCH(Moment, moment);
+    const int rounds = Env("SORVANE_TEST_STORM").toInt();
+    if (m_unplugFolder.isEmpty() || rounds <= 0)
+        QSKIP("needs a host that can unplug the board and SORVANE_TEST_STORM=<rounds> "
+              "(tests/hw/rig)");
+    RequireEcho();
+    // A row that failed half-way may have left the board off the bus.
+    QVERIFY(AskHost("plug"));
+    StartedView hw(false);
+    QTemporaryDir dir;
+    m_outcomes.clear();
+    Held first;
+    qint64 peakKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (!DeviceBack())
+            QFAIL(("round " + QByteArray::number(round) + ": " + m_device + " is not there")
+                      .constData());
+        hw.boxes.Clear();
+        Depart(hw, moment, round, dir.filePath(QStringLiteral("capture-%1.txt").arg(round)));
+        if (QTest::currentTestFailed())
+            QFAIL(("in round " + QByteArray::number(round)).constData());
+        QCOMPARE(hw.view.m_hComm.load(), nullptr);
+        QVERIFY(AskHost("plug"));
+
+        // The I/O threads end and their descriptors close before Close Com returns; give a
+        // departure's last queued messages a moment to be handled, then count.
+        QTest::qWait(100);
+        const Held held = HeldNow();
+        if (round == 0)
+            first = held;
+        QVERIFY2(held.descriptors == first.descriptors && held.threads == first.threads,
+                 qPrintable(QStringLiteral("round %1 holds %2 descriptors and %3 threads, the "
+                                           "first %4 and %5")
+                                .arg(round)
+                                .arg(held.descriptors)
+                                .arg(held.threads)
+                                .arg(first.descriptors)
+                                .arg(first.threads)));
+        peakKiB = std::max(peakKiB, held.residentKiB);
+    }
+    const Held last = HeldNow();
+    QByteArrayList outcomes;
+    for (auto it = m_outcomes.cbegin(); it != m_outcomes.cend(); ++it)
+        outcomes.append(QByteArray::number(it.value()) + " " + it.key());
+    qInfo("%d departures%s%s; %d descriptors and %d threads after each round; resident %lld KiB "
+          "after the first round, %lld at the end, peak %lld",
+          rounds, outcomes.isEmpty() ? "" : ": ", outcomes.join(", ").constData(),
+          first.descriptors, first.threads, first.residentKiB, last.residentKiB, peakKiB);
+    // Flat: what grows with every departure would show as 20 KiB a round at least (the I/O
+    // buffers of one open); the allowance is the allocator's own slack.
+    QVERIFY2(last.residentKiB - first.residentKiB <= 2048,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB")
+                            .arg(last.residentKiB - first.residentKiB)));
+
+    // Back on the bus, the same name opens and carries bytes.
+    QVERIFY(DeviceBack());
+    const Form form{115200, 8, NOPARITY, 1, true, true};
+    QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
+    hw.view.m_cbRxFormat.SetCurSel(0);
+    hw.view.OnClear();
+    Send(hw.view, "after the storm");
+    QTRY_VERIFY_WITH_TIMEOUT(hw.ReceiveBox().contains("after the storm\r\n"), 10000);
+    hw.view.OnCloseCom();
+}
+
+// One departure at `moment`; the board is unplugged when it returns.
+void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QString& capture) {
+    const Form form{115200, 8, NOPARITY, 1, true, true};
+    // Where the unplug lands inside a handler varies with the round.
+    const auto stagger = std::chrono::milliseconds(round * 7 % 60);
+    const auto disconnected = [&] {
+        return hw.boxes.Count() == 1 && hw.boxes.LastText() == kMsgDisconnected;
+    };
+
+    switch (moment) {
+    case Moment::DuringOpen: {
+        QVERIFY(Ask("unplug"));
+        std::this_thread::sleep_for(stagger);
+        const bool opened = OpenWith(hw, m_device, form);
+        QVERIFY(HostDone());
+        // Either the device went first and Open Com says so, or it went after.
+        QTRY_COMPARE_WITH_TIMEOUT(hw.boxes.Count(), 1, 10000);
+        const QByteArray text = hw.boxes.LastText();
+        QVERIFY2(opened ? text == kMsgDisconnected : text.startsWith(kMsgCannotOpen),
+                 text.constData());
+        ++m_outcomes[opened ? "opened, then lost" : "refused by Open Com"];
+        break;
+    }
+    case Moment::DuringClose: {
+        QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
+        QTest::qWait(50);
+        QVERIFY(Ask("unplug"));
+        // Half the rounds press Close Com with the event loop idle meanwhile (the departure
+        // waits in the queue behind the press), half with it running (the departure may be
+        // handled first, and then Close Com is no longer there to press).
+        const int pause = round * 11 % 150;
+        if (round % 2)
+            QTest::qWait(pause);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        const bool pressed = hw.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled();
+        if (pressed)
+            hw.view.OnCloseCom();
+        QVERIFY(HostDone());
+        QTest::qWait(300);
+        // Close Com first: no box; the departure first: its one box.
+        QVERIFY2(pressed ? hw.boxes.Count() == 0 || disconnected() : disconnected(),
+                 hw.boxes.LastText().constData());
+        ++m_outcomes[hw.boxes.Count() ? "lost before Close Com" : "closed first"];
+        break;
+    }
+    case Moment::BoxStillOpen: {
+        // While "Com Port Disconnected!" waits for OK, the board comes back and goes again.
+        QByteArrayList shown;
+        bool again = false;
+        auto previous =
+            platform::ui::SetMessageBoxHandler([&](const platform::ui::MessageBoxRequest& request) {
+                shown.append(request.text);
+                if (shown.size() == 1) {
+                    again = AskHost("plug") && DeviceBack() && AskHost("unplug");
+                    QTest::qWait(300);
+                }
+                return IDOK;
+            });
+        const bool opened = OpenWith(hw, m_device, form);
+        const bool unplugged = opened && AskHost("unplug");
+        const bool settled = QTest::qWaitFor([&] { return !shown.isEmpty() && again; }, 20000);
+        QTest::qWait(300);
+        platform::ui::SetMessageBoxHandler(std::move(previous));
+        QVERIFY(opened && unplugged && settled);
+        QCOMPARE(shown, QByteArrayList{kMsgDisconnected});
+        break;
+    }
+    case Moment::Idle:
+    case Moment::SendRun:
+    case Moment::FloodAscii:
+    case Moment::FloodHex: {
+        QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
+        const bool flood = moment == Moment::FloodAscii || moment == Moment::FloodHex;
+        const bool hex = moment == Moment::FloodHex;
+        hw.view.m_cbRxFormat.SetCurSel(hex ? 1 : 0);
+        if (flood) {
+            QVERIFY(hw.StartCapture(capture));
+            Send(hw.view, "FLOOD");
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(capture).size() > 2000 + round * 97, 30000);
+        } else if (moment == Moment::SendRun) {
+            Send(hw.view, SORVANE_FLOOD_LINE, 1000000);
+            QTest::qWait(100 + int(stagger.count()));
+        } else {
+            QTest::qWait(50 + int(stagger.count()));
+        }
+        QVERIFY(AskHost("unplug"));
+        QTRY_VERIFY_WITH_TIMEOUT(disconnected(), 10000);
+        if (moment == Moment::SendRun) {
+            QCOMPARE(hw.view.m_nActiveSend.load(), 1); // counts on a closed port until Stop
+            hw.view.OnSend1();
+            QTRY_COMPARE(hw.view.m_nActiveSend.load(), 0);
+        }
+        if (flood) {
+            hw.view.OnCaptureStop();
+            QFile file(capture);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray captured = file.readAll();
+            QVERIFY(captured.size() > 2000);
+            if (!FloodStream(captured.size(), hex).startsWith(captured))
+                QFAIL("the capture is not what the far end sent, from its start: " +
+                      captured.right(80));
+        }
+        break;
+    }
+    }
+    QTest::qWait(200); // nothing more comes of it
+    QVERIFY2(hw.boxes.Count() <= 1, hw.boxes.LastText().constData());
+}
+
+// Sending and receiving at once for as long as asked, through an echoing far end, capture on:
+// the capture (read as it grows, so memory stays small however long the soak) is the sent
+// frames, every byte in order, and as many as the send run counted; descriptors and threads are
+// where they were, resident memory flat. The figures go to the report.
+void TestHardware::soakBothWays() {
+    const int seconds = Env("SORVANE_TEST_SOAK").toInt();
+    if (seconds <= 0)
+        QSKIP("needs SORVANE_TEST_SOAK=<seconds> (./sorvane.sh soak)");
+    RequireEcho();
+    StartedView hw(false);
+    const Form form{115200, 8, NOPARITY, 1, true, true};
+    QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
+    hw.view.m_cbRxFormat.SetCurSel(0);
+    // In the working folder (the rig's run folder, on disk): an hour's capture is large.
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("soak-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString capture = dir.filePath(QStringLiteral("capture.txt"));
+    QVERIFY(hw.StartCapture(capture));
+    QFile reader(capture);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    const Held before = HeldNow();
+
+    const QByteArray line = SORVANE_FLOOD_LINE;
+    const QByteArray frame = line + "\r\n";
+    qint64 checked = 0;
+    // The capture so far against the frames, from where the last look stopped.
+    const auto checkCapture = [&]() -> bool {
+        const QByteArray part = reader.read(1 << 20);
+        for (qsizetype i = 0; i < part.size(); ++i)
+            if (part[i] != frame[qsizetype((checked + i) % frame.size())])
+                return false;
+        checked += part.size();
+        return true;
+    };
+
+    QElapsedTimer soak;
+    soak.start();
+    Send(hw.view, line, INT_MAX);
+    Held settled{};
+    qint64 peakKiB = 0;
+    bool intact = true;
+    while (soak.elapsed() < qint64(seconds) * 1000 && intact) {
+        QTest::qWait(200);
+        intact = checkCapture();
+        const Held now = HeldNow();
+        peakKiB = std::max(peakKiB, now.residentKiB);
+        // Memory is judged from a tenth of the way in, once the box is full and the buffers made.
+        if (!settled.residentKiB && soak.elapsed() >= qint64(seconds) * 100)
+            settled = now;
+        QVERIFY2(hw.boxes.Count() == 0, hw.boxes.LastText().constData());
+    }
+    QVERIFY2(intact, qPrintable(QStringLiteral("the capture differs from what was sent near byte "
+                                               "%1")
+                                    .arg(checked)));
+    hw.view.OnSend1(); // Stop
+    QTRY_COMPARE_WITH_TIMEOUT(hw.view.m_nActiveSend.load(), 0, 10000);
+    // The frame being written at Stop still counts once written, and its echo drains: wait until
+    // the capture holds as many frames as the run counted, and stays so.
+    const auto sentBytes = [&] { return qint64(hw.view.m_nSendCount.load()) * frame.size(); };
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(capture).size() == sentBytes(), 30000);
+    QTest::qWait(1000);
+    const qint64 sent = sentBytes();
+    hw.view.OnCaptureStop();
+    while (!reader.atEnd() && checkCapture()) {
+    }
+    const double elapsed = double(soak.elapsed()) / 1000;
+    const Held after = HeldNow();
+    qInfo("soak of %.0f s: %lld bytes sent, %lld received, %.0f bytes/s each way; resident "
+          "%lld KiB at a tenth of the way, peak %lld, at the end %lld; %d descriptors and %d "
+          "threads before, %d and %d after",
+          elapsed, sent, checked, double(checked) / elapsed, settled.residentKiB, peakKiB,
+          after.residentKiB, before.descriptors, before.threads, after.descriptors, after.threads);
+    QCOMPARE(checked, sent);
+    QCOMPARE(QFileInfo(capture).size(), sent);
+    QVERIFY(sent > 0);
+    // Capture stopped: its descriptor is gone; the send run's worker is idle, not ended.
+    QCOMPARE(after.descriptors, before.descriptors - 1);
+    QCOMPARE(after.threads, before.threads);
+    QVERIFY2(after.residentKiB - settled.residentKiB <= 2048,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB")
+                            .arg(after.residentKiB - settled.residentKiB)));
+    hw.view.OnCloseCom();
 }
 
 QTEST_MAIN(TestHardware)

@@ -259,6 +259,20 @@ class MarkersAndResults(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertNotEqual(judges.check_results(report, functions, self.TAGS), [])
+        # Another data-driven function (the unplug storm): each of its rows must pass.
+        storm = {"unplugStorm": ["idle and open", "during Close Com"]}
+        rows = ("PASS   : TestHardware::unplugStorm(idle and open)\n"
+                "PASS   : TestHardware::unplugStorm(during Close Com)\n")
+        with_storm = functions + ["unplugStorm"]
+        self.assertEqual(judges.check_results(good + rows, with_storm, self.TAGS, storm), [])
+        for name, report in [
+            ("a storm row missing", good + rows.splitlines(keepends=True)[0]),
+            ("a storm row failed", good + rows.replace("PASS   : TestHardware::unplugStorm(d",
+                                                       "FAIL!  : TestHardware::unplugStorm(d")),
+        ]:
+            with self.subTest(name):
+                self.assertNotEqual(
+                    judges.check_results(report, with_storm, self.TAGS, storm), [])
         # A skip's reason may hold parentheses; the failure still names the test as it is.
         report = passed + "SKIP   : TestHardware::unplugWhileReceiving() no host (rig)\n"
         self.assertIn("unplugWhileReceiving(): SKIP",

@@ -26,17 +26,22 @@ def case_name(case):
 
 def cases_of(binary):
     """The test program's own cases, in its order: its data tags for the settings test."""
+    tags = data_tags(binary, CASE_FUNCTION)
+    if not tags:
+        sys.exit(f"{binary} -datatags names no case of {CASE_FUNCTION}")
+    return tags
+
+
+def data_tags(binary, function):
+    """The data tags the test program has for `function`, in its order."""
     with tempfile.TemporaryDirectory() as config:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config,
                    NO_AT_BRIDGE="1")
         env.pop("SORVANE_TEST_DEVICE", None)
         out = subprocess.run([binary, "-datatags"], check=True, capture_output=True, text=True,
                              env=env).stdout
-    prefix = f"TestHardware {CASE_FUNCTION} "
-    tags = [line[len(prefix):] for line in out.splitlines() if line.startswith(prefix)]
-    if not tags:
-        sys.exit(f"{binary} -datatags names no case of {CASE_FUNCTION}")
-    return tags
+    prefix = f"TestHardware {function} "
+    return [line[len(prefix):] for line in out.splitlines() if line.startswith(prefix)]
 
 
 def markers_in(far_end):

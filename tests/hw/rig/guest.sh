@@ -1,7 +1,8 @@
 # shellcheck shell=sh
 # Run by the guest's init (tests/hw/guest_init.cpp), as root, in the host's tree (read-only) with
 # the run folder ($SORVANE_RIG) writable. The rig writes beside this script: `program`, the test
-# program's path; `package`, the folder that holds the rig package; and `ports`, a line per port:
+# program's path; `package`, the folder that holds the rig package; `storm`, the unplug storm's
+# rounds at each moment; `soak`, the soak's seconds; and `ports`, a line per port:
 #   <name> <device> <host|board> <title> <unplug: yes|no> <test functions...>
 # Each port's report goes to <name>.txt, its exit status to <name>.status.
 exec >"$SORVANE_RIG/guest.log" 2>&1
@@ -11,7 +12,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$SORVANE_RIG" || exit 1
 program=$(cat program)
 PYTHONPATH=$(cat package)
-export PYTHONPATH
+SORVANE_TEST_STORM=$(cat storm)
+SORVANE_TEST_SOAK=$(cat soak)
+# QtTest ends a test function after 5 minutes unless told otherwise: the soak takes its time.
+QTEST_FUNCTION_TIMEOUT=$(((SORVANE_TEST_SOAK + 600) * 1000))
+export PYTHONPATH SORVANE_TEST_STORM SORVANE_TEST_SOAK QTEST_FUNCTION_TIMEOUT
 while read -r name device far title unplug tests; do
     echo "=== $title ($device) ==="
     mkdir -p "$name"

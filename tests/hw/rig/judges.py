@@ -278,9 +278,10 @@ RESULT = re.compile(r"^(PASS   |FAIL!  |SKIP   |XFAIL  |XPASS  |BPASS  |BFAIL  |
                     r"TestHardware::(\w+)\((.*?)\)(?=\s|$)", re.M)
 
 
-def check_results(report, functions, tags):
+def check_results(report, functions, tags, other_tags=None):
     """The test program's own report for a port (-o file,txt): every function the rig ran there,
-    each case of the settings test, passed; a skip is a failure here."""
+    each case of the settings test (`tags`) and of any other data-driven function (`other_tags`,
+    by function), passed; a skip is a failure here."""
     failures, passed = [], set()
     for m in RESULT.finditer(report):
         verdict, function, tag = m[1].strip(), m[2], m[3]
@@ -289,7 +290,7 @@ def check_results(report, functions, tags):
         elif function in functions or verdict != "SKIP":
             failures.append(f"{function}({tag}): {verdict}")
     for function in functions:
-        wanted = tags if function == CASE_FUNCTION else [""]
+        wanted = tags if function == CASE_FUNCTION else (other_tags or {}).get(function, [""])
         missing = [tag for tag in wanted if (function, tag) not in passed]
         if missing:
             failures.append(f"{function}: {len(missing)} of {len(wanted)} did not pass "

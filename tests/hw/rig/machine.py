@@ -15,7 +15,7 @@ from . import far_end
 from .initramfs import build_initramfs
 from .kernel import kernel_file, prepare_kernel
 from .log import log
-from .ports import PORTS
+from .ports import STORM_ROUNDS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HW = os.path.dirname(HERE)
@@ -39,21 +39,25 @@ def folders_to_keep(binary):
     return kept
 
 
-def write_guest_files(run, binary):
-    """The guest's script and what it reads: the program, the rig package, the ports."""
+def write_guest_files(run, binary, ports, soak):
+    """The guest's script and what it reads: the program, the rig package, the storm's rounds,
+    the soak's seconds, the ports."""
     shutil.copy(os.path.join(HERE, "guest.sh"), os.path.join(run, "guest.sh"))
     files = {
         "program": binary + "\n",
         "package": HW + "\n",
+        "storm": f"{STORM_ROUNDS}\n",
+        "soak": f"{soak}\n",
         "ports": "".join(f"{p.name} {p.device} {'host' if p.qemu else 'board'} {p.title} "
-                         f"{'yes' if p.unplug else 'no'} {' '.join(p.tests)}\n" for p in PORTS),
+                         f"{'yes' if p.unplug else 'no'} {' '.join(p.tests)}\n" for p in ports),
     }
     for name, text in files.items():
         pathlib.Path(run, name).write_text(text, encoding="utf-8")
 
 
-def run_guest(build, binary):
-    """Boots the PC for `binary` and returns the run folder once the guest is done."""
+def run_guest(build, binary, ports, soak):
+    """Boots the PC for `binary` with `ports`, soaking for `soak` seconds where a port soaks;
+    returns the run folder once the guest is done."""
     kernel = prepare_kernel(os.path.join(build, "cache"))
     run = os.path.join(build, "run")
     kept = folders_to_keep(binary)
@@ -64,7 +68,7 @@ def run_guest(build, binary):
     initramfs = build_initramfs(build, kernel, config)
     shutil.rmtree(run, ignore_errors=True)
     os.makedirs(run)
-    write_guest_files(run, binary)
+    write_guest_files(run, binary, ports, soak)
     # The sockets, the kernel and QEMU's own files in a short folder of their own: a socket's
     # path has room for 107 bytes, and QEMU's options split at commas.
     with tempfile.TemporaryDirectory(prefix="sorvane-rig-") as short:
@@ -72,11 +76,11 @@ def run_guest(build, binary):
             os.symlink(source, os.path.join(short, name))
         pathlib.Path(short, "events").write_text("\n".join(TRACE_EVENTS) + "\n",
                                                  encoding="utf-8")
-        boot(run, short)
+        boot(run, short, ports, GUEST_TIMEOUT_S + soak)
     return run
 
 
-def boot(run, short):
+def boot(run, short, ports, timeout):
     def here(name):
         return os.path.join(short, name)
 
@@ -94,7 +98,7 @@ def boot(run, short):
         "-device", "virtio-9p-pci,fsdev=rig,mount_tag=rig",
         "-trace", f"events={here('events')}", "-D", here("trace.log"),
     ]
-    played = [port for port in PORTS if port.qemu]
+    played = [port for port in ports if port.qemu]
     for port in played:
         qemu_cmd += port.qemu(here(f"{port.name}.sock"))
     log("booting the emulated PC")
@@ -117,11 +121,11 @@ def boot(run, short):
                 "say": lambda text, name=port.name: log(f"{name}: {text}")}))
             far_ends[-1].start()
         try:
-            qemu.wait(timeout=GUEST_TIMEOUT_S)
+            qemu.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             qemu.kill()
             qemu.wait()
-            log(f"the guest did not finish within {GUEST_TIMEOUT_S} s")
+            log(f"the guest did not finish within {timeout} s")
         log(f"the guest ran {time.monotonic() - started:.0f} s; QEMU exited with "
             f"{qemu.returncode}")
         for thread in far_ends:  # each sees QEMU gone and stops writing its record

@@ -11,6 +11,13 @@ Port = collections.namedtuple("Port", "name title device tests judge trace unplu
 
 SETTINGS_AND_BYTES = ("formSettingsReachTheLine", "everyByteValueBothWays")
 UNPLUGS = ("unplugWhileReceiving", "unplugWhileSending")
+# The board leaving the bus again and again, STORM_ROUNDS times at each of its moments.
+STORM_FUNCTION = "unplugStorm"
+STORM_ROUNDS = 15
+# Sending and receiving at once through the board, capture on, for SOAK_SECONDS (CI's short
+# soak; ./sorvane.sh soak MINUTES runs it alone for as long as asked, see soak_only).
+SOAK_FUNCTION = "soakBothWays"
+SOAK_SECONDS = 120
 
 PORTS = (
     Port("uart", "16550", "/dev/ttyS1", SETTINGS_AND_BYTES, judges.check_uart_registers,
@@ -21,6 +28,13 @@ PORTS = (
          judges.check_adapter_requests, "trace.log", True,
          lambda sock: ["-chardev", f"socket,id=usb,path={sock},server=on,wait=off",
                        "-device", "usb-serial,id=usb,bus=xhci.0,chardev=usb"]),
-    Port("acm", "CDC-ACM", "/dev/ttyACM0", SETTINGS_AND_BYTES + UNPLUGS + ("heldByAnotherProgram",),
+    Port("acm", "CDC-ACM", "/dev/ttyACM0",
+         SETTINGS_AND_BYTES + UNPLUGS + ("heldByAnotherProgram", STORM_FUNCTION, SOAK_FUNCTION),
          judges.check_acm_requests, "acm.usbmon", True, None),
 )
+
+
+def soak_only(ports):
+    """The ports that soak, running the soak alone: no line settings, so no trace to judge."""
+    return tuple(port._replace(tests=(SOAK_FUNCTION,), judge=None)
+                 for port in ports if SOAK_FUNCTION in port.tests)
