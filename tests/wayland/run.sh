@@ -15,7 +15,11 @@ if ! id "$user" >/dev/null 2>&1; then
     useradd --system --user-group --no-create-home --home-dir /nonexistent \
         --shell /usr/sbin/nologin "$user"
 fi
-# What a run killed before it could clean up left running.
+# One run at a time as that user (two, from two builds, would kill each other's session); then
+# what a run killed before it could clean up left running.
+lock=/tmp/sorvane-wayland-test.lock
+exec 9>"$lock"
+flock -w 600 9 || { echo "FAIL: another run of the Wayland test held $lock for 10 minutes"; exit 1; }
 pkill -KILL -u "$user" 2>/dev/null || true
 
 stage="$(mktemp -d /tmp/sorvane-wayland.XXXXXX)"
