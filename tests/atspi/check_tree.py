@@ -18,7 +18,7 @@ gi.require_version("Atspi", "2.0")
 # pylint: disable-next=wrong-import-position
 from gi.repository import Atspi, GLib  # noqa: E402
 # pylint: disable-next=wrong-import-position
-from desktop import FORM, Checks, open_device, wait_for  # noqa: E402
+from desktop import FORM, Checks, application, open_device, wait_for  # noqa: E402
 
 # Roles by value: their names change between releases ("push button" became "button").
 R = Atspi.Role
@@ -40,15 +40,6 @@ def find(node, predicate, depth=0):
             found = find(child, predicate, depth + 1)
             if found is not None:
                 return found
-    return None
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Sorvane":
-            return app
     return None
 
 
@@ -250,7 +241,7 @@ def check_about_box(app, frame):
 def main():
     master, name = open_device()
     device = {"name": name, "peer": master}
-    app = wait_for(application, "Sorvane on the accessibility bus")
+    app = wait_for(lambda: application(Atspi), "Sorvane on the accessibility bus")
     frame = wait_for(lambda: find(app, lambda n: n.get_role() == R.FRAME), "main window")
     form = check_form(frame)
     if form is not None:

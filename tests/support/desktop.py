@@ -62,6 +62,16 @@ class Checks:
         return 1 if count else 0
 
 
+def application(atspi):
+    """Sorvane's node on the accessibility bus (`atspi`: gi's Atspi module), or None."""
+    desktop = atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Sorvane":
+            return app
+    return None
+
+
 def wait_for(get, what, seconds=30, interval=0.1):
     """get()'s first true value; exits with a failure naming `what` once `seconds` pass."""
     end = time.monotonic() + seconds

@@ -18,7 +18,7 @@ gi.require_version("Atspi", "2.0")
 # pylint: disable-next=wrong-import-position
 from gi.repository import Atspi  # noqa: E402
 # pylint: disable-next=wrong-import-position
-from desktop import TAB_ORDER, Checks, open_device, wait_for  # noqa: E402
+from desktop import TAB_ORDER, Checks, application, open_device, wait_for  # noqa: E402
 # pylint: disable-next=wrong-import-position
 from keyboard import Keyboard  # noqa: E402
 
@@ -48,15 +48,6 @@ def nodes(node):
         child = node.get_child_at_index(i)
         if child is not None:
             yield from nodes(child)
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Sorvane":
-            return app
-    return None
 
 
 def fresh(node):
@@ -185,7 +176,7 @@ def check_copy(keyboard, app, frame):
 
 
 def main():
-    app = wait_for(application, "Sorvane on the accessibility bus")
+    app = wait_for(lambda: application(Atspi), "Sorvane on the accessibility bus")
     frame = wait_for(lambda: next((n for n in nodes(app) if n.get_role() == R.FRAME), None),
                      "main window")
     keyboard = Keyboard()
