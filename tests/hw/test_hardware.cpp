@@ -531,7 +531,7 @@ void TestHardware::unplugStorm() {
     // for the I/O threads); the heap is judged over the rest.
     const int settling = std::max(1, rounds / 3);
     if (rounds < settling + 3)
-        QFAIL("the storm needs 5 rounds at least: its memory is judged after the first third");
+        QFAIL("the storm needs 4 rounds at least: its memory is judged after the first third");
     RequireEcho();
     // A row that failed half-way may have left the board off the bus.
     QVERIFY(AskHost("plug"));
