@@ -1,9 +1,12 @@
 // What a screen reader is told about form 101, read in process through Qt's accessibility
 // interfaces (the same ones the AT-SPI bridge reads): names, roles, tied labels, names that follow
 // captions, the received-data box's changes as inserts and deletes, and the pace at which what
-// arrives is spoken.
+// arrives is spoken; the habits of each screen reader that may listen, and how the program fits
+// them (told which one listens instead of asking the desktop).
 #include "ViewFixture.h"
 
+#include "platform/speech/announce.h"
+#include "platform/speech/screen_reader.h"
 #include "platform/speech/spoken_feed.h"
 #include "platform/ui/widgets.h"
 #include "res/strings.h"
@@ -42,6 +45,56 @@ struct TextChange {
     bool operator==(const TextChange&) const = default;
 };
 
+using platform::speech::ScreenReader;
+using platform::speech::ScreenReaderFacts;
+
+// What listens on the desktop, by the names the tables use.
+ScreenReaderFacts Listener(const QString& who) {
+    ScreenReaderFacts facts;
+    facts.active = who != "nothing";
+    if (who == "Orca 43") {
+        facts.orcaRelease = 43; // started by hand: the desktop's setting stays off
+    } else if (who == "Orca 46") {
+        facts.settingOn = true;
+        facts.orcaRelease = 46;
+        facts.hearsAnnouncements = true;
+    } else if (who == "Orca 48") {
+        facts.settingOn = true;
+        facts.orcaRelease = 48;
+        facts.hearsAnnouncements = true;
+    } else if (who == "Orca of an unknown release that hears announcements") {
+        facts.orcaRelease = ScreenReaderFacts::kUnknownRelease;
+        facts.hearsAnnouncements = true;
+    } else if (who == "another screen reader") {
+        facts.settingOn = true;
+    } else if (who == "an assistive client that is no screen reader") {
+        facts.hearsAnnouncements = true; // it listens for every event
+    } else {
+        Q_ASSERT(who == "nothing");
+    }
+    return facts;
+}
+
+// `who` listens, as far as the program can tell: it asks the facts of the tests instead of the
+// desktop's (Qt's offscreen platform has no accessibility bridge to ask). As it was once this ends.
+class Listening {
+public:
+    explicit Listening(const QString& who) { ScreenReader::Assume(Listener(who)); }
+    ~Listening() { ScreenReader::Unassume(); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+
+// The notification a window carries for assistive technology, as its name; empty without one.
+QString NotificationIn(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+        if (node && node->role() == QAccessible::Notification)
+            return node->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -61,6 +114,14 @@ private slots:
     void arrivalsAreSpokenAtAPaceToFollow_data();
     void arrivalsAreSpokenAtAPaceToFollow();
     void aFloodIsCutToItsTail();
+    void screenReaderHabits_data();
+    void screenReaderHabits();
+    void announcementsReachTheListener_data();
+    void announcementsReachTheListener();
+    void arrivalsAreNotReadTwice_data();
+    void arrivalsAreNotReadTwice();
+    void theBoxSelectsAnArrivalUnlessItIsReadOut_data();
+    void theBoxSelectsAnArrivalUnlessItIsReadOut();
 };
 
 void TestAccessible::controls_data() {
@@ -346,6 +407,163 @@ void TestAccessible::aFloodIsCutToItsTail() {
     QVERIFY2(tail.startsWith("line ") && tail.endsWith("line 099"), qPrintable(tail));
     QVERIFY(flood.trimmed().endsWith(tail)); // the flood's own last lines, whole
 }
+
+void TestAccessible::screenReaderHabits_data() {
+    QTest::addColumn<QString>("who"); // what listens (see Listener)
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("hearsAnnouncements");
+    QTest::addColumn<bool>("readsAfterTabbingIn");
+    QTest::addColumn<bool>("readsAfterReturn");
+    QTest::addColumn<bool>("readsAfterUp");
+    QTest::addColumn<bool>("readsAfterCtrlEnd");
+    QTest::addColumn<bool>("readsSelection");
+    QTest::newRow("nothing") << "nothing" << false << false << false << false << false << false
+                             << false;
+    QTest::newRow("an assistive client that is no screen reader")
+        << "an assistive client that is no screen reader" << false << false << false << false
+        << false << false << false;
+    QTest::newRow("Orca 43") << "Orca 43" << true << false << true << true << false << false
+                             << false;
+    QTest::newRow("Orca 46") << "Orca 46" << true << true << true << true << false << false
+                             << false;
+    QTest::newRow("Orca 48") << "Orca 48" << true << true << false << false << true << true << true;
+    QTest::newRow("Orca of an unknown release that hears announcements")
+        << "Orca of an unknown release that hears announcements" << true << true << false << false
+        << true << true << true;
+    QTest::newRow("another screen reader")
+        << "another screen reader" << true << false << true << true << false << false << false;
+}
+
+void TestAccessible::screenReaderHabits() {
+    QFETCH(QString, who);
+    QFETCH(bool, reads);
+    QFETCH(bool, hearsAnnouncements);
+    QFETCH(bool, readsAfterTabbingIn);
+    QFETCH(bool, readsAfterReturn);
+    QFETCH(bool, readsAfterUp);
+    QFETCH(bool, readsAfterCtrlEnd);
+    QFETCH(bool, readsSelection);
+    Listening listening(who);
+    const ScreenReader& reader = ScreenReader::Current();
+    QCOMPARE(reader.Reads(), reads);
+    QCOMPARE(reader.HearsAnnouncements(), hearsAnnouncements);
+    QCOMPARE(reader.ReadsInsertionAfterTabbingIn(), readsAfterTabbingIn);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_Return, Qt::NoModifier), readsAfterReturn);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_Up, Qt::NoModifier), readsAfterUp);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_End, Qt::ControlModifier), readsAfterCtrlEnd);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_A, Qt::NoModifier), false); // the user's echo
+    QCOMPARE(reader.ReadsSelectionAtEachChange(), readsSelection);
+}
+
+void TestAccessible::announcementsReachTheListener_data() {
+    QTest::addColumn<QString>("who");
+    // Whether a notification carries it, built with Qt 6.4, and with Qt 6.8 (which has an
+    // announcement event: without the notification, the event carries it).
+    QTest::addColumn<bool>("notifiedWithQt64");
+    QTest::addColumn<bool>("notifiedWithQt68");
+    QTest::newRow("Orca 43") << "Orca 43" << true << true;
+    QTest::newRow("Orca 46") << "Orca 46" << true << false;
+    QTest::newRow("Orca 48") << "Orca 48" << true << false;
+    QTest::newRow("another screen reader") << "another screen reader" << true << true;
+}
+
+void TestAccessible::announcementsReachTheListener() {
+    QFETCH(QString, who);
+    QFETCH(bool, notifiedWithQt64);
+    QFETCH(bool, notifiedWithQt68);
+    Listening listening(who);
+    QWidget window;
+    platform::speech::Announce(&window, "COM1 is open.", platform::speech::Urgency::Assertive);
+    const bool notified =
+        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? notifiedWithQt68 : notifiedWithQt64;
+    QCOMPARE(NotificationIn(&window), notified ? QString("COM1 is open.") : QString());
+}
+
+void TestAccessible::arrivalsAreNotReadTwice_data() {
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("then"); // how the user came to the box: "Tab", or the key pressed
+    QTest::addColumn<bool>("said");    // by the program (else the screen reader reads it itself)
+    QTest::newRow("Orca 43, Tab into the box") << "Orca 43" << "Tab" << false;
+    QTest::newRow("Orca 43, Return") << "Orca 43" << "Return" << false;
+    QTest::newRow("Orca 43, Up") << "Orca 43" << "Up" << true;
+    QTest::newRow("Orca 46, Tab into the box") << "Orca 46" << "Tab" << false;
+    QTest::newRow("Orca 46, Up") << "Orca 46" << "Up" << true;
+    QTest::newRow("Orca 48, Tab into the box") << "Orca 48" << "Tab" << true;
+    QTest::newRow("Orca 48, Up") << "Orca 48" << "Up" << false;
+    QTest::newRow("Orca 48, Ctrl+End") << "Orca 48" << "Ctrl+End" << false;
+    QTest::newRow("Orca 48, a letter") << "Orca 48" << "A" << true;
+    QTest::newRow("no screen reader, Tab into the box")
+        << "an assistive client that is no screen reader" << "Tab" << true;
+}
+
+void TestAccessible::arrivalsAreNotReadTwice() {
+    QFETCH(QString, who);
+    QFETCH(QString, then);
+    QFETCH(bool, said);
+    Listening listening(who);
+    QWidget window;
+    auto* before = new QWidget(&window);
+    auto* speaker = new QWidget(&window);
+    for (QWidget* field : {before, speaker})
+        field->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(before, speaker);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList heard;
+    platform::speech::SpokenFeed feed(speaker, QString::fromLatin1(kSpokenMoreArrived),
+                                      [&heard](const QString& text) { heard << text; });
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(speaker->hasFocus());
+    if (then != "Tab") {
+        const QKeySequence key(then);
+        QTest::keyClick(speaker, key[0].key(), key[0].keyboardModifiers());
+    }
+    feed.Append("a line\n");
+    QTest::qWait(platform::speech::SpokenFeed::kRestMs + 200); // when it would be said
+    QCOMPARE(heard, said ? QStringList{"a line"} : QStringList{});
+}
+
+void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut_data() {
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<bool>("selected"); // all of the box, else the caret stays where it was
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("an assistive client that is no screen reader")
+        << "an assistive client that is no screen reader" << true;
+    QTest::newRow("Orca 43") << "Orca 43" << true;
+    QTest::newRow("Orca 46") << "Orca 46" << true;
+    QTest::newRow("Orca 48") << "Orca 48" << false;
+}
+
+void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut() {
+    QFETCH(QString, who);
+    QFETCH(bool, selected);
+    Listening listening(who);
+    StartedView fixture;
+    fixture.view.show();
+    fixture.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.view));
+    auto* box =
+        qobject_cast<platform::ui::MultiLineEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(fixture.ReceiveOnce("first\r\n"));
+    box->Flush();
+    QVERIFY(fixture.ReceiveOnce("second\r\n"));
+    box->Flush();
+    const QTextCursor cursor = box->textCursor();
+    const int length = int(box->document()->characterCount()) - 1;
+    if (selected) {
+        // Ctrl+C copies all that arrived.
+        QCOMPARE(cursor.selectionStart(), 0);
+        QCOMPARE(cursor.selectionEnd(), length);
+    } else {
+        QVERIFY(!cursor.hasSelection());
+    }
+}
+
 
 QTEST_MAIN(TestAccessible)
 #include "test_accessible.moc"

@@ -2,6 +2,8 @@
 
 #include "platform/ui/widgets.h"
 
+#include "platform/speech/screen_reader.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -223,7 +225,8 @@ public:
             m_waiting.emplace_back(event->clone());
             return true;
         }
-        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+        if (event->type() != QEvent::FocusIn ||
+            !platform::speech::ScreenReader::Current().Listens())
             return false;
         m_focusPending = true;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
-#include <QAccessible>
+#include "platform/speech/screen_reader.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -297,10 +298,10 @@ void MultiLineEdit::ShowSelection() {
 }
 
 bool MultiLineEdit::ReviewedByScreenReader() {
-    // Orca 48 (Debian 13, with Qt 6.8) reads a selection made anew at each arrival, and an
-    // insertion that is selected, so a line was said two or three times; Orca 43 (Debian 12,
-    // with Qt 6.4) says nothing of it, and "blank" for a caret left to move with the insertion.
-    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QAccessible::isActive();
+    // One that reads a selection made anew at each arrival (Orca 48) would say a line two or three
+    // times; Orca 43 says nothing of it, and "blank" for a caret left to move with the insertion.
+    // Any other assistive client (or none) leaves the selection to the user's eyes.
+    return platform::speech::ScreenReader::Current().ReadsSelectionAtEachChange();
 }
 
 void MultiLineEdit::GetSelection(int& start, int& end) const {

@@ -217,7 +217,21 @@ def run(binary, work, master, device):
               "no bare percentages: %r" % [u for u in everything if "percent" in u])
         check(not any("[ Received Data ]" in u for u in everything),
               "the received box is never called by its bracketed heading")
+    check_reader_found(os.path.join(work, "sorvane.log"))
     return checks.verdict()
+
+
+def check_reader_found(log):
+    """The program found the Orca that listens, of the release it is: what it logs of the screen
+    reader (run.sh turns that on) names Orca and the release `orca --version` says."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=60,
+                             check=False).stdout.strip()
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        found = re.findall(r"screen reader: (.*)", lines.read())
+    print("%-28s %s (orca --version: %s)" % ("screen reader found:", " | ".join(found), version))
+    release = version.split(".")[0]
+    check(found and found[-1].startswith("Orca %s," % release),
+          "the program found Orca %s: %r" % (release, found))
 
 
 def received(master, data, text, title):
