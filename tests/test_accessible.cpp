@@ -2,7 +2,7 @@
 // interfaces (the same ones the AT-SPI bridge reads): names, roles, tied labels, names that follow
 // captions, the received-data box's changes as inserts and deletes, and the pace at which what
 // arrives is spoken; the habits of each screen reader that may listen, and how the program fits
-// them (told which one listens instead of asking the desktop).
+// them (told which one listens instead of asking the desktop); and keys typed ahead of a Tab.
 #include "ViewFixture.h"
 
 #include "platform/speech/announce.h"
@@ -122,6 +122,8 @@ private slots:
     void arrivalsAreNotReadTwice();
     void theBoxSelectsAnArrivalUnlessItIsReadOut_data();
     void theBoxSelectsAnArrivalUnlessItIsReadOut();
+    void keysTypedAheadLandWhereTyped_data();
+    void keysTypedAheadLandWhereTyped();
 };
 
 void TestAccessible::controls_data() {
@@ -564,6 +566,49 @@ void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut() {
     }
 }
 
+
+void TestAccessible::keysTypedAheadLandWhereTyped_data() {
+    QTest::addColumn<QString>("keys"); // typed from the received box, faster than it handles them
+    QTest::addColumn<QString>("baudrate");
+    QTest::addColumn<QString>("dataBits");
+    QTest::newRow("Tab 19200") << "Tab 1 9 2 0 0" << "19200" << "8";
+    QTest::newRow("Tab 19200 Tab 7") << "Tab 1 9 2 0 0 Tab 7" << "19200" << "7";
+    QTest::newRow("Tab Tab 7") << "Tab Tab 7" << "9600" << "7";
+}
+
+void TestAccessible::keysTypedAheadLandWhereTyped() {
+    QFETCH(QString, keys);
+    QFETCH(QString, baudrate);
+    QFETCH(QString, dataBits);
+    Listening listening("Orca 43"); // fields take the focus only after it is reported
+    StartedView fixture(false);
+    CSorvaneView& view = fixture.view;
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QWidget* box = view.m_editReceive.GetSafeHwnd();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QCoreApplication::processEvents(); // its focus reported, nothing waits
+    // All of them before the event loop turns once, as keys that waited for a busy program are
+    // handled (QTest's own key clicks let it turn in between), each to where the focus is.
+    for (const QString& key : keys.split(' ')) {
+        const int code = QKeySequence(key)[0].key();
+        const QString text = code == Qt::Key_Tab ? QString("\t") : key;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent typed(type, code, Qt::NoModifier, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &typed);
+        }
+    }
+    auto fieldText = [&view](int id) {
+        return qobject_cast<QComboBox*>(view.GetDlgItem(id))->currentText();
+    };
+    QTRY_COMPARE(fieldText(IDC_COMBO_BAUDRATE), baudrate);
+    QTRY_COMPARE(fieldText(IDC_COMBO_DATABITS), dataBits);
+    QTest::qWait(100); // and nothing later takes them elsewhere
+    QCOMPARE(fieldText(IDC_COMBO_BAUDRATE), baudrate);
+    QCOMPARE(fieldText(IDC_COMBO_DATABITS), dataBits);
+}
 
 QTEST_MAIN(TestAccessible)
 #include "test_accessible.moc"
