@@ -243,6 +243,7 @@ void TestAccessible::comboBoxKeepsItsValueApart() {
 void TestAccessible::receivedTextIsReportedAsItChanges_data() {
     using Changes = std::vector<TextChange>;
     QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("typed");   // typed by the user at the end of the box, then
     QTest::addColumn<bool>("clearFirst"); // Clear Box pressed before the bytes arrive
     QTest::addColumn<int>("format");      // Rx Format: 0 ASCII, 1 HEX
     QTest::addColumn<QByteArray>("received");
@@ -250,32 +251,37 @@ void TestAccessible::receivedTextIsReportedAsItChanges_data() {
     QTest::addColumn<QStringList>("appended");          // what the spoken feed is handed
     const QString separator(QChar::ParagraphSeparator); // a line break in the document
     QTest::newRow("a line after a line")
-        << QByteArray("first line\r\n") << false << 0 << QByteArray("second line\r\n")
+        << QByteArray("first line\r\n") << "" << false << 0 << QByteArray("second line\r\n")
         << Changes{{11, 0, "second line" + separator}} << QStringList{"second line\n"};
     QTest::newRow("the head trimmed, more than was added")
-        << QByteArray(990, 'x') << false << 0 << QByteArray(20, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(20, 'y')
         << Changes{{0, 50, ""}, {940, 0, QString(20, 'y')}} << QStringList{QString(20, 'y')};
     QTest::newRow("most of it trimmed")
-        << QByteArray(990, 'x') << false << 0 << QByteArray(512, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(512, 'y')
         << Changes{{0, 502, ""}, {488, 0, QString(512, 'y')}} << QStringList{QString(512, 'y')};
     // A full box of the same line, and the same line again: the 50 bytes trimmed end inside a
     // CR LF pair, and lining the texts up by their content would find the new line already there.
     QTest::newRow("a repeated line in a full box")
-        << QByteArray("OK\r\n").repeated(250) << false << 0 << QByteArray("OK\r\n")
+        << QByteArray("OK\r\n").repeated(250) << "" << false << 0 << QByteArray("OK\r\n")
         << Changes{{0, 38, ""}, {712, 0, "OK" + separator}} << QStringList{"OK\n"};
     // 512 bytes in hex are 1536 characters: the trim takes all that was held and the head of
     // what arrived.
     QTest::newRow("a trim beyond what was held")
-        << QByteArray(900, 'x') << false << 1 << QByteArray(512, 'A')
+        << QByteArray(900, 'x') << "" << false << 1 << QByteArray(512, 'A')
         << Changes{{0, 900, ""}, {0, 0, " " + QString("41 ").repeated(333)}}
         << QStringList{" " + QString("41 ").repeated(333)};
     QTest::newRow("Clear Box, then a line")
-        << QByteArray("first line\r\n") << true << 0 << QByteArray("second\r\n")
+        << QByteArray("first line\r\n") << "" << true << 0 << QByteArray("second\r\n")
         << Changes{{0, 11, ""}, {0, 0, "second" + separator}} << QStringList{"second\n"};
+    // What the user typed stays in the box and is not read out again with the next line.
+    QTest::newRow("typed into the box, then a line")
+        << QByteArray("first line\r\n") << "ab" << false << 0 << QByteArray("second line\r\n")
+        << Changes{{13, 0, "second line" + separator}} << QStringList{"second line\n"};
 }
 
 void TestAccessible::receivedTextIsReportedAsItChanges() {
     QFETCH(QByteArray, held);
+    QFETCH(QString, typed);
     QFETCH(bool, clearFirst);
     QFETCH(int, format);
     QFETCH(QByteArray, received);
@@ -287,6 +293,11 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
     auto* box = qobject_cast<platform::ui::MultiLineEdit*>(view.m_editReceive.GetSafeHwnd());
     view.m_editReceive.SetWindowText(held);
     box->Flush();
+    if (!typed.isEmpty()) {
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->toPlainText(), QString::fromLatin1(held).replace("\r\n", "\n") + typed);
+    }
     QSignalSpy told(box, &platform::ui::MultiLineEdit::TextAppended);
     if (clearFirst)
         view.OnClear();
@@ -565,7 +576,6 @@ void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut() {
         QVERIFY(!cursor.hasSelection());
     }
 }
-
 
 void TestAccessible::keysTypedAheadLandWhereTyped_data() {
     QTest::addColumn<QString>("keys"); // typed from the received box, faster than it handles them

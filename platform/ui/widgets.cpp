@@ -106,10 +106,6 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 const CString& MultiLineEdit::Text() const {
-    if (m_widgetAhead) {
-        m_text = toPlainText().toUtf8();
-        m_widgetAhead = false;
-    }
     return m_text;
 }
 
@@ -119,7 +115,6 @@ void MultiLineEdit::SetText(const CString& text) {
         SetTextEdited(text, Text().size(), 0);
         return;
     }
-    m_widgetAhead = false;
     m_editKnown = false;
     m_text = text;
     m_selStart = m_selEnd = -1;
@@ -128,13 +123,6 @@ void MultiLineEdit::SetText(const CString& text) {
 }
 
 void MultiLineEdit::SetTextEdited(const CString& text, qsizetype dropped, qsizetype added) {
-    if (m_widgetAhead) {
-        // The user typed into the box: the edit is told against what it shows now.
-        m_shownDisplay = toPlainText();
-        m_shown = Text();
-        m_shownValid = m_editKnown = true;
-        m_editDropped = m_editAdded = 0;
-    }
     const CString& before = Text();
     if (dropped > before.size()) { // the trim took the head of the addition too
         added -= dropped - before.size();
@@ -157,7 +145,6 @@ void MultiLineEdit::SetTextEdited(const CString& text, qsizetype dropped, qsizet
     } else if (!holds) {
         m_editKnown = false;
     }
-    m_widgetAhead = false;
     m_text = text;
     m_selStart = m_selEnd = -1;
     ScheduleFlush();
@@ -351,8 +338,17 @@ void ProgressControl::Flush() {
 void MultiLineEdit::OnWidgetEdited() {
     if (m_flushing)
         return;
-    m_widgetAhead = true; // the user typed into the box
-    m_shownValid = false;
+    if (m_dirty && (!m_shownValid || m_shown != m_text)) {
+        // Typed over text not shown yet: what arrived is shown whole at the next frame.
+        m_shownValid = false;
+    } else {
+        // The user typed into the box: its text is what it shows now, and the next arrival is
+        // told as an edit of that, so only what arrives is read out.
+        m_shownDisplay = toPlainText();
+        m_text = m_shown = m_shownDisplay.toUtf8();
+        m_shownValid = m_editKnown = true;
+        m_editDropped = m_editAdded = 0;
+    }
     emit TextChanged();
 }
 
