@@ -96,7 +96,7 @@ int OrcaRelease(uint pid) {
         script = QStringLiteral("/usr/bin/orca"); // named by its title alone
     QDir prefix = QFileInfo(script).dir();
     prefix.cdUp(); // from bin
-    static const QRegularExpression versionLine(QStringLiteral("^version\\s*=\\s*\"(\\d+)"),
+    static const QRegularExpression versionLine(QStringLiteral("^version\\s*=\\s*[\"'](\\d+)"),
                                                 QRegularExpression::MultilineOption);
     for (const char* lib : {"lib", "lib64"}) {
         const QDir libDir(prefix.filePath(QLatin1String(lib)));
