@@ -130,14 +130,18 @@ def check_lock_keys(keyboard, frame):
 
 def tab_to(keyboard, app, wanted):
     """Presses Tab until the control named `wanted` has the keyboard; whether it did."""
+    def name():
+        return (focused(app) or (None, None))[1]
+
     trail = []
     for _ in range(len(TAB_ORDER) + 1):
-        now = (focused(app) or (None, None))[1]
+        now = name()
         if now == wanted:
             return True
         trail.append(now)
         keyboard.press("TAB")
-        settle(lambda: (focused(app) or (None, None))[1], wanted, 1)
+        # On once the focus has moved (or a second has passed).
+        settle(lambda before=now: name() != before, True, 1)
     return check(False, f"Tab reaches {wanted} (the focus went {' > '.join(map(str, trail))})")
 
 
