@@ -53,9 +53,8 @@ launcher=$!
 status=0
 timeout --kill-after=10 "$checks_seconds" \
     /usr/bin/python3 "$here/check_desktop.py" "$compositor" "$binary" "$work" || status=$?
-case $status in
-0) ;;
-124 | 137) echo "FAIL: the checks under $compositor did not end within $checks_seconds s" ;;
-*) ;;
-esac
+if [ $status = 124 ] || [ $status = 137 ]; then
+    echo "FAIL: the checks under $compositor did not end within $checks_seconds s"
+    status=1 # not timeout's own status, which run.sh reads as its deadline's
+fi
 exit $status
