@@ -47,9 +47,13 @@ for options in ASAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS UBSAN_OPTIONS; do
 done
 chmod -R a+rX "$stage"
 cd "$stage"
-# --kill-child: if this script is killed, the namespace's first process is killed with it.
+# --kill-child: if this script is killed, the namespace's first process is killed with it. The
+# namespace's own /proc (KWin reads its clients' there) is mounted in a mount namespace of its own
+# over /proc made private first, so nothing of it reaches the machine's mounts. The root's
+# propagation is left as it is: inside a chroot (CI's leg on another release) the root is no
+# mount point, and unshare fails to change it.
 timeout --kill-after=10 "$seconds" \
-    unshare --pid --fork --kill-child --mount-proc \
+    unshare --pid --fork --kill-child --mount-proc --propagation unchanged \
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
     env TMPDIR=/tmp "$stage/session.sh" "$compositor" "$stage/sorvane" || status=$?
 verdict $status
