@@ -8,10 +8,21 @@ as on a real keyboard. The binary carries a file capability (to raise its own li
 sandbox refuses to start a binary with one, a plain copy of it runs instead.
 """
 import os
+import re
 import shutil
+import subprocess
 
 import compositor
 import wire
+
+
+def _major_version():
+    """KWin's major version, from its package: kwin_wayland --version wants a display to run."""
+    result = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "kwin-wayland"],
+                            capture_output=True, text=True, timeout=30, check=False)
+    match = re.match(r"(?:\d+:)?(\d+)\.", result.stdout)
+    return int(match.group(1)) if match else 0
+
 
 # org_kde_kwin_fake_input's requests, by opcode.
 AUTHENTICATE, KEYBOARD_KEY, DESTROY = 0, 10, 11
@@ -45,12 +56,16 @@ class FakeInputKeyboard(compositor.Keyboard):
 
 class KWin(compositor.Compositor):
     name = "kwin"
-    # KWin 5.27 gives no surface the keyboard once the menu's popup closes (wl_keyboard.leave,
-    # no enter) until the next key; Qt then takes the window as deactivated and activated again,
-    # which ends the menu bar's keyboard mode but leaves the focus on it, so the second Escape
-    # finds the menu bar holding the keyboard with nothing to close. A user's Tab goes on from
-    # there to the form's first control.
-    focus_after_menu = (compositor.Atspi.Role.MENU_BAR, "")
+
+    def __init__(self, work):
+        super().__init__(work)
+        # KWin 5 gives no surface the keyboard once the menu's popup closes (wl_keyboard.leave,
+        # no enter) until the next key; Qt then takes the window as deactivated and activated
+        # again, which ends the menu bar's keyboard mode but leaves the focus on it, so the second
+        # Escape finds the menu bar holding the keyboard with nothing to close (a user's Tab goes
+        # on to the form's first control). KWin 6 hands the keyboard back to the window at once.
+        if _major_version() < 6:
+            self.focus_after_menu = (compositor.Atspi.Role.MENU_BAR, "")
 
     def start(self):
         binary = shutil.which("kwin_wayland")

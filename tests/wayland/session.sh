@@ -8,14 +8,24 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${1:-}" != --inside ]; then
+    # The session's own home and runtime folders, set before its D-Bus starts: the services D-Bus
+    # starts on demand (dconf) take the bus's environment, and must not write the caller's home.
+    work="$(mktemp -d)"
+    # shellcheck disable=SC2317 # run by the EXIT trap
+    cleanup() { rm -rf --one-file-system "$work"; }
+    trap cleanup EXIT
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+    export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    unset DISPLAY WAYLAND_DISPLAY
     # Not exec: in run.sh's PID namespace this shell is its first process, and reaps quietly
     # what the session leaves behind.
-    dbus-run-session -- "$0" --inside "$@"
-    exit
+    status=0
+    dbus-run-session -- "$0" --inside "$@" "$work" || status=$?
+    exit $status
 fi
-compositor="$2" binary="$3"
+compositor="$2" binary="$3" work="$4"
 checks_seconds=200 # check_desktop.py's own waits are far shorter; this bounds the sum
-work="$(mktemp -d)"
 launcher=""
 
 # Waits for child `pid` at most `seconds`, then kills it: a wait that always ends.
@@ -39,13 +49,8 @@ cleanup() {
         kill "$launcher" 2>/dev/null || true
         wait_at_most 10 "$launcher" "the accessibility bus"
     fi
-    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
-
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 launcher=$!
