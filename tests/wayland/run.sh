@@ -24,16 +24,19 @@ verdict() { # the session's exit status
     exit "$1"
 }
 
-status=0
-if [ "$(id -u)" != 0 ]; then
-    timeout --kill-after=10 "$seconds" "$here/session.sh" "$compositor" "$binary" || status=$?
-    verdict $status
-fi
-
+# The session's folders go under this run's own folder, removed here even when the session was
+# killed before it could remove them.
 stage="$(mktemp -d /tmp/sorvane-wayland.XXXXXX)"
 # shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() { rm -rf --one-file-system "$stage"; }
 trap cleanup EXIT
+status=0
+if [ "$(id -u)" != 0 ]; then
+    TMPDIR="$stage" timeout --kill-after=10 "$seconds" "$here/session.sh" "$compositor" "$binary" ||
+        status=$?
+    verdict $status
+fi
+
 cp "$binary" "$stage/sorvane"
 cp "$here"/*.sh "$here"/*.py "$here/../support/desktop.py" "$stage/"
 # A sanitizer's suppressions file, where the build's options name one, must be readable too.
@@ -46,6 +49,7 @@ for options in ASAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS UBSAN_OPTIONS; do
     fi
 done
 chmod -R a+rX "$stage"
+mkdir -m 700 "$stage/work" && chown nobody:"$(id -g nobody)" "$stage/work"
 cd "$stage"
 # --kill-child: if this script is killed, the namespace's first process is killed with it. The
 # namespace's own /proc (KWin reads its clients' there) is mounted in a mount namespace of its own
@@ -55,5 +59,5 @@ cd "$stage"
 timeout --kill-after=10 "$seconds" \
     unshare --pid --fork --kill-child --mount-proc --propagation unchanged \
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-    env TMPDIR=/tmp "$stage/session.sh" "$compositor" "$stage/sorvane" || status=$?
+    env TMPDIR="$stage/work" "$stage/session.sh" "$compositor" "$stage/sorvane" || status=$?
 verdict $status
