@@ -1,8 +1,8 @@
 #include "app/MainFrame.h"
 
 #include "app/SorvaneApp.h"
+#include "platform/lockkeys/lock_keys.h"
 #include "platform/ui/cmd_ui.h"
-#include "platform/ui/lock_keys.h"
 #include "res/menu.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -137,7 +137,7 @@ void CMainFrame::BuildStatusBar() {
     bar->showMessage(IdleMessage());
     RefreshLockKeys();
     // Under Wayland the compositor tells the lock keys as they change, key press or not.
-    platform::ui::WatchLockKeys([frame = QPointer<CMainFrame>(this)] {
+    platform::lockkeys::WatchLockKeys([frame = QPointer<CMainFrame>(this)] {
         if (frame)
             frame->RefreshLockKeys();
     });
@@ -148,7 +148,7 @@ QString CMainFrame::IdleMessage() const {
 }
 
 void CMainFrame::RefreshLockKeys() {
-    const platform::ui::LockKeyState keys = platform::ui::ReadLockKeys();
+    const platform::lockkeys::LockKeyState keys = platform::lockkeys::ReadLockKeys();
     const bool on[3] = {keys.caps, keys.num, keys.scroll};
     const int ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i)

@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """Sorvane on a Wayland desktop, driven by a keyboard on the compositor's seat.
 
-Run by session.sh with sway headless, the accessibility bus and the program started there; the
-window is read over AT-SPI and the clipboard with wl-paste. Exits 0 when every check holds.
+Run by session.sh inside the session's D-Bus, with the accessibility bus up:
+    check_desktop.py <sway|mutter|kwin> <sorvane binary> <work folder>
+It starts the compositor headless (sway.py, mutter.py, kwin.py: each compositor's own way to
+start and to take keys), the program on Qt's wayland platform there, reads the window over AT-SPI
+and the clipboard with wl-paste, and ends both. Exits 0 when every check holds. Every wait here
+ends: a compositor or a program that hangs fails the run, with its log.
 """
 import os
 import subprocess
@@ -20,11 +24,18 @@ from gi.repository import Atspi  # noqa: E402
 # pylint: disable-next=wrong-import-position
 from desktop import TAB_ORDER, Checks, application, open_device, wait_for  # noqa: E402
 # pylint: disable-next=wrong-import-position
-from keyboard import Keyboard  # noqa: E402
+import compositor  # noqa: E402
+# pylint: disable-next=wrong-import-position
+import kwin  # noqa: E402
+# pylint: disable-next=wrong-import-position
+import mutter  # noqa: E402
+# pylint: disable-next=wrong-import-position
+import sway  # noqa: E402
 
+COMPOSITORS = {"sway": sway.Sway, "mutter": mutter.Mutter, "kwin": kwin.KWin}
 R, S = Atspi.Role, Atspi.StateType
 warnings.filterwarnings("ignore", category=DeprecationWarning)
-checks = Checks("wayland")
+checks = Checks(f"wayland ({sys.argv[1] if len(sys.argv) > 1 else '?'})")
 check = checks.check
 
 # Each key pressed in turn and the status bar's lock-key panes after it (Caps, Num, Scroll).
@@ -119,18 +130,22 @@ def check_lock_keys(keyboard, frame):
 
 def tab_to(keyboard, app, wanted):
     """Presses Tab until the control named `wanted` has the keyboard; whether it did."""
+    def name():
+        return (focused(app) or (None, None))[1]
+
     trail = []
     for _ in range(len(TAB_ORDER) + 1):
-        now = (focused(app) or (None, None))[1]
+        now = name()
         if now == wanted:
             return True
         trail.append(now)
         keyboard.press("TAB")
-        settle(lambda: (focused(app) or (None, None))[1], wanted, 1)
+        # On once the focus has moved (or a second has passed).
+        settle(lambda before=now: name() != before, True, 1)
     return check(False, f"Tab reaches {wanted} (the focus went {' > '.join(map(str, trail))})")
 
 
-def check_keyboard_reaches(keyboard, app, frame):
+def check_keyboard_reaches(desktop, keyboard, app, frame):
     check(tab_to(keyboard, app, "Baudrate"), "Tab moves to the Baudrate box")
     keyboard.press("LEFTALT", "F")
     exit_item = [n for n in nodes(frame) if n.get_role() == R.MENU_ITEM and n.get_name() == "Exit"]
@@ -140,10 +155,12 @@ def check_keyboard_reaches(keyboard, app, frame):
 
     check(settle(exit_showing, True), "Alt+F opens the File menu (Exit shows)")
     keyboard.press("ESC")
-    keyboard.press("ESC")
     check(settle(exit_showing, False) is False, "Escape closes the File menu")
-    check(settle(lambda: focused(app), (R.COMBO_BOX, "Baudrate")) == (R.COMBO_BOX, "Baudrate"),
-          f"the focus is back on Baudrate after the menu: {focused(app)}")
+    # The menu bar keeps the keyboard until a second Escape.
+    keyboard.press("ESC")
+    wanted = desktop.focus_after_menu
+    check(settle(lambda: focused(app), wanted) == wanted,
+          f"after the menu the focus is on {wanted}: {focused(app)}")
 
 
 def check_copy(keyboard, app, frame):
@@ -175,20 +192,68 @@ def check_copy(keyboard, app, frame):
     os.close(peer)
 
 
-def main():
+def run_program(binary, work, env):
+    with open(os.path.join(work, "sorvane.log"), "wb") as log:
+        return subprocess.Popen(  # pylint: disable=consider-using-with
+            [binary], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+            env=dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                     **env))
+
+
+def check_window(desktop, program):
     app = wait_for(lambda: application(Atspi), "Sorvane on the accessibility bus")
     frame = wait_for(lambda: next((n for n in nodes(app) if n.get_role() == R.FRAME), None),
                      "main window")
-    keyboard = Keyboard()
+    keyboard = desktop.keyboard()
     try:
         wait_for(lambda: focused(app) == (R.TEXT, "Received data"),
                  "the window has the keyboard, in the received-data box")
         check_lock_keys(keyboard, frame)
-        check_keyboard_reaches(keyboard, app, frame)
-        check_copy(keyboard, app, frame)
+        check_keyboard_reaches(desktop, keyboard, app, frame)
+        if desktop.clipboard:
+            check_copy(keyboard, app, frame)
+        else:
+            print(f"Ctrl+C to the clipboard: read back under sway only ({desktop.name} offers "
+                  "wl-paste no data control)")
     finally:
         keyboard.close()
-    return checks.verdict()
+    program.terminate()
+    try:
+        check(program.wait(10) == 0, f"the program exits cleanly on SIGTERM ({program.returncode})")
+    except subprocess.TimeoutExpired:
+        check(False, "the program exits within 10 s of SIGTERM")
+
+
+def main():
+    name, binary, work = sys.argv[1:4]
+    desktop = COMPOSITORS[name](work)
+    program = None
+    started = time.monotonic()
+    try:
+        os.environ.update(desktop.start())
+        program = run_program(binary, work, {})
+        check_window(desktop, program)
+    except compositor.Missing as error:
+        if os.environ.get("CI") != "true":
+            print(f"SKIP: {error}")
+            return 77
+        check(False, f"{error}, where CI has every test package")
+    except (compositor.Failed, RuntimeError, OSError) as error:
+        check(False, f"{type(error).__name__}: {error}")
+    except SystemExit:  # a wait that ran out, already reported
+        checks.failures.append("a wait ran out")
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait(10)
+        desktop.stop()
+    verdict = checks.verdict()
+    if verdict and os.path.exists(os.path.join(work, "sorvane.log")):
+        with open(os.path.join(work, "sorvane.log"), encoding="utf-8", errors="replace") as log:
+            print("--- program output ---\n" + log.read())
+        print(f"--- {name} (last lines) ---\n{desktop.tail()}")
+    print(f"{name}: {time.monotonic() - started:.0f} s")
+    return verdict
 
 
 if __name__ == "__main__":

@@ -1,58 +1,65 @@
 #!/usr/bin/env bash
-# The Wayland desktop of one test run, private to it and run as an unprivileged user (sway will
-# not run as root; run.sh sees to that): a D-Bus session, the accessibility bus, sway on its
-# headless backend with no X server, and the program on Qt's wayland platform; then
-# check_desktop.py drives it with a virtual keyboard. Usage: session.sh <sorvane binary>
+# The Wayland desktop of one test run, private to it: a D-Bus session, the accessibility bus, and
+# check_desktop.py, which starts the compositor headless (sway, mutter or KWin; sway.py, mutter.py,
+# kwin.py), the program on Qt's wayland platform there, and works it with a keyboard on the
+# compositor's seat. Run unprivileged (sway will not run as root; run.sh sees to that).
+# Usage: session.sh <sway|mutter|kwin> <sorvane binary>
+# Every wait here ends before run.sh's deadline, and each says so when it runs out.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${1:-}" != --inside ]; then
-    exec dbus-run-session -- "$0" --inside "$@"
+    # The session's own home and runtime folders, set before its D-Bus starts: the services D-Bus
+    # starts on demand (dconf) take the bus's environment, and must not write the caller's home.
+    work="$(mktemp -d)"
+    # shellcheck disable=SC2317 # run by the EXIT trap
+    cleanup() { rm -rf --one-file-system "$work"; }
+    trap cleanup EXIT
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+    export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    unset DISPLAY WAYLAND_DISPLAY
+    # Not exec: in run.sh's PID namespace this shell is its first process, and reaps quietly
+    # what the session leaves behind.
+    status=0
+    dbus-run-session -- "$0" --inside "$@" "$work" || status=$?
+    exit $status
 fi
-binary="$2"
-work="$(mktemp -d)"
-pids=()
+compositor="$2" binary="$3" work="$4"
+checks_seconds=200 # check_desktop.py's own waits are far shorter; this bounds the sum
+launcher=""
+
+# Waits for child `pid` at most `seconds`, then kills it: a wait that always ends.
+# shellcheck disable=SC2317 # run by the EXIT trap
+wait_at_most() { # seconds pid what
+    sleep "$1" &
+    local sleeper=$!
+    wait -n "$2" "$sleeper" 2>/dev/null || true
+    if kill -0 "$2" 2>/dev/null; then
+        echo "FAIL: $3 did not end within $1 s of SIGTERM"
+        kill -KILL "$2" 2>/dev/null || true
+        wait "$2" 2>/dev/null || true
+    fi
+    kill "$sleeper" 2>/dev/null || true
+    wait "$sleeper" 2>/dev/null || true
+}
+
 # shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf --one-file-system "$work"
+    if [ -n "$launcher" ]; then
+        kill "$launcher" 2>/dev/null || true
+        wait_at_most 10 "$launcher" "the accessibility bus"
+    fi
 }
 trap cleanup EXIT
 
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY
-
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-
-# Headless outputs drawn in memory, no input devices but the test's own keyboard, no X server
-# (not even XWayland).
-printf 'output HEADLESS-1 resolution 1280x1024\nxwayland disable\n' >"$work/sway.config"
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-    sway --config "$work/sway.config" --verbose >"$work/sway.log" 2>&1 &
-pids+=($!)
-socket=""
-for _ in $(seq 100); do
-    for candidate in "$XDG_RUNTIME_DIR"/wayland-*; do
-        if [ -S "$candidate" ]; then socket="${candidate##*/}"; fi
-    done
-    [ -n "$socket" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] || { echo "FAIL: sway did not start"; cat "$work/sway.log"; exit 1; }
-export WAYLAND_DISPLAY="$socket"
-
-QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" >"$work/sorvane.log" 2>&1 &
-program=$!
-pids+=("$program")
+launcher=$!
 
 status=0
-/usr/bin/python3 "$here/check_desktop.py" || status=1
-kill -TERM "$program" 2>/dev/null || true
-wait "$program" || { echo "FAIL: the program did not exit cleanly on SIGTERM"; status=1; }
-if [ $status -ne 0 ]; then
-    echo "--- program output ---"; cat "$work/sorvane.log"
-    echo "--- sway (last lines) ---"; tail -n 30 "$work/sway.log"
+timeout --kill-after=10 "$checks_seconds" \
+    /usr/bin/python3 "$here/check_desktop.py" "$compositor" "$binary" "$work" || status=$?
+if [ $status = 124 ] || [ $status = 137 ]; then
+    echo "FAIL: the checks under $compositor did not end within $checks_seconds s"
+    status=1 # not timeout's own status, which run.sh reads as its deadline's
 fi
 exit $status

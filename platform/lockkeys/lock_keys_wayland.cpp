@@ -1,4 +1,4 @@
-#include "platform/ui/lock_keys_display.h"
+#include "platform/lockkeys/lock_keys_display.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -40,7 +40,7 @@
 // While another client has the keyboard the compositor tells us nothing; the panes keep what
 // they last showed and are right again as soon as the window gets the keyboard back.
 
-namespace platform::ui::wayland {
+namespace platform::lockkeys::wayland {
 
 namespace {
 
@@ -259,4 +259,4 @@ void WatchLockKeys(std::function<void()> changed) {
         keyboard->Watch(std::move(changed));
 }
 
-} // namespace platform::ui::wayland
+} // namespace platform::lockkeys::wayland

@@ -1,10 +1,10 @@
-#include "platform/ui/lock_keys.h"
+#include "platform/lockkeys/lock_keys.h"
 
-#include "platform/ui/lock_keys_display.h"
+#include "platform/lockkeys/lock_keys_display.h"
 
 #include <QGuiApplication>
 
-namespace platform::ui {
+namespace platform::lockkeys {
 
 namespace {
 enum class DisplaySystem { Other, X11, Wayland };
@@ -39,4 +39,4 @@ void WatchLockKeys(std::function<void()> changed) {
         wayland::WatchLockKeys(std::move(changed));
 }
 
-} // namespace platform::ui
+} // namespace platform::lockkeys

@@ -1,4 +1,4 @@
-#include "platform/ui/lock_keys_display.h"
+#include "platform/lockkeys/lock_keys_display.h"
 
 #include <QGuiApplication>
 
@@ -6,7 +6,7 @@
 #include <X11/XKBlib.h>
 #endif
 
-namespace platform::ui::x11 {
+namespace platform::lockkeys::x11 {
 
 // The X server keeps the keyboard's indicators for every client to ask, whichever window has
 // the keyboard.
@@ -30,4 +30,4 @@ LockKeyState ReadLockKeys() {
     return state;
 }
 
-} // namespace platform::ui::x11
+} // namespace platform::lockkeys::x11
