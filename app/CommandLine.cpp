@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/language/language.h"
+
 namespace {
 
 // The flag words, without their "/", "-" or "--". Print, DDE, embedding and automation are
@@ -47,7 +49,9 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
 }
 
 QString CommandLineHelp() {
-    return QStringLiteral(
+    // The options' words stay as they are in every language: they are what is typed.
+    return platform::language::Tr(QT_TRANSLATE_NOOP(
+        "Sorvane",
         "Usage: sorvane [FILE] [--unregister] [--version] [--help]\n"
         "\n"
         "Sorvane, a test terminal for one serial port.\n"
@@ -58,5 +62,5 @@ QString CommandLineHelp() {
         "  --help        print this text and end\n"
         "\n"
         "Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for\n"
-        "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n");
+        "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n"));
 }

@@ -41,8 +41,9 @@ struct ControlTemplate {
 // What a screen reader is told of a control beyond its own text.
 struct ControlName {
     int id;
-    const char* name;  // the accessible name; "%1" stands for the control's caption
+    const char* name;  // the accessible name; "%1" stands for the control's caption, "%2" for line
     const char* label; // the text of the static that labels it, or nullptr
+    int line = 0;      // the send line the control belongs to, or 0
 };
 
 struct DialogTemplate {
