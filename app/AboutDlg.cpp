@@ -1,8 +1,8 @@
 #include "app/AboutDlg.h"
 
+#include "platform/language/language.h"
 #include "res/menu.h"
 #include "res/resource.h"
-#include "platform/language/language.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +30,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(LoadResIcon(IDR_MAINFRAME).pixmap(32, 32));
     icon->setGeometry(Dlu(11, 17, 20, 20));
-    icon->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Sorvane", "Sorvane icon"))); // a picture says nothing aloud
+    icon->setAccessibleName(
+        Tr(QT_TRANSLATE_NOOP("Sorvane", "Sorvane icon"))); // a picture says nothing aloud
 
     const struct {
         const char* text;

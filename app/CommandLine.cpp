@@ -51,16 +51,15 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
 QString CommandLineHelp() {
     // The options' words stay as they are in every language: they are what is typed.
     return platform::language::Tr(QT_TRANSLATE_NOOP(
-        "Sorvane",
-        "Usage: sorvane [FILE] [--unregister] [--version] [--help]\n"
-        "\n"
-        "Sorvane, a test terminal for one serial port.\n"
-        "\n"
-        "  FILE          open FILE as the document (it must exist and be readable)\n"
-        "  --unregister  remove Sorvane's stored settings and end (also /Unregister)\n"
-        "  --version     print the version and end\n"
-        "  --help        print this text and end\n"
-        "\n"
-        "Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for\n"
-        "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n"));
+        "Sorvane", "Usage: sorvane [FILE] [--unregister] [--version] [--help]\n"
+                   "\n"
+                   "Sorvane, a test terminal for one serial port.\n"
+                   "\n"
+                   "  FILE          open FILE as the document (it must exist and be readable)\n"
+                   "  --unregister  remove Sorvane's stored settings and end (also /Unregister)\n"
+                   "  --version     print the version and end\n"
+                   "  --help        print this text and end\n"
+                   "\n"
+                   "Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for\n"
+                   "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n"));
 }

@@ -155,8 +155,7 @@ void CMainFrame::RefreshLockKeys() {
     const bool on[3] = {keys.caps, keys.num, keys.scroll};
     const int ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i)
-        m_indicators[i]->setText(keys.known && on[i] ? ShownResString(ids[i])
-                                                     : QString());
+        m_indicators[i]->setText(keys.known && on[i] ? ShownResString(ids[i]) : QString());
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

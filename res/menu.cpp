@@ -13,11 +13,15 @@ constexpr MenuItem kEdit[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Undo\tCtrl+Z"), ID
                               {QT_TRANSLATE_NOOP("Sorvane", "&Copy\tCtrl+C"), ID_EDIT_COPY},
                               {QT_TRANSLATE_NOOP("Sorvane", "&Paste\tCtrl+V"), ID_EDIT_PASTE}};
 constexpr MenuItem kView[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Status Bar"), ID_VIEW_STATUS_BAR}};
-constexpr MenuItem kCapture[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Start"), ID_CAPTURE_START}, {QT_TRANSLATE_NOOP("Sorvane", "S&top"), ID_CAPTURE_STOP}};
+constexpr MenuItem kCapture[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Start"), ID_CAPTURE_START},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "S&top"), ID_CAPTURE_STOP}};
 constexpr MenuItem kHelp[] = {{QT_TRANSLATE_NOOP("Sorvane", "&About Sorvane..."), ID_APP_ABOUT}};
 
-constexpr MenuPopup kPopups[] = {
-    {QT_TRANSLATE_NOOP("Sorvane", "&File"), kFile}, {QT_TRANSLATE_NOOP("Sorvane", "&Edit"), kEdit}, {QT_TRANSLATE_NOOP("Sorvane", "&View"), kView}, {QT_TRANSLATE_NOOP("Sorvane", "&Capture"), kCapture}, {QT_TRANSLATE_NOOP("Sorvane", "&Help"), kHelp}};
+constexpr MenuPopup kPopups[] = {{QT_TRANSLATE_NOOP("Sorvane", "&File"), kFile},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Edit"), kEdit},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&View"), kView},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Capture"), kCapture},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Help"), kHelp}};
 
 constexpr Accelerator kKeys[] = {
     {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},

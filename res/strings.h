@@ -23,10 +23,8 @@ inline constexpr const char* kMsgSendTooLong =
     QT_TRANSLATE_NOOP("Sorvane", "Send data is too long (at most 4096 bytes).");
 
 // Said by a screen reader when it happens, never shown.
-inline constexpr const char* kSpokenPortOpen =
-    QT_TRANSLATE_NOOP("Sorvane", "%1 is open.");
-inline constexpr const char* kSpokenPortClosed =
-    QT_TRANSLATE_NOOP("Sorvane", "%1 is closed.");
+inline constexpr const char* kSpokenPortOpen = QT_TRANSLATE_NOOP("Sorvane", "%1 is open.");
+inline constexpr const char* kSpokenPortClosed = QT_TRANSLATE_NOOP("Sorvane", "%1 is closed.");
 // "%n" takes the count, in the language's plural form ("1 time", "2 times").
 inline constexpr const char* kSpokenRunEnded =
     QT_TRANSLATE_N_NOOP("Sorvane", "Send run ended: sent %n times.");

@@ -2,9 +2,9 @@
 // receive handler writes each chunk as it is shown.
 #include "terminal/SorvaneView.h"
 
+#include "platform/language/language.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/file_dialog.h"
-#include "platform/language/language.h"
 
 using platform::language::Tr;
 
@@ -16,7 +16,8 @@ void CSorvaneView::OnCaptureStart() {
     request.title = Tr(QT_TRANSLATE_NOOP("Sorvane", "Save As"));
     request.defaultExtension = QStringLiteral("txt");
     request.initialName = QStringLiteral("capture");
-    request.filters = {Tr(QT_TRANSLATE_NOOP("Sorvane", "txt FILE (*.txt)")), Tr(QT_TRANSLATE_NOOP("Sorvane", "ALL FILE (*.*)"))};
+    request.filters = {Tr(QT_TRANSLATE_NOOP("Sorvane", "txt FILE (*.txt)")),
+                       Tr(QT_TRANSLATE_NOOP("Sorvane", "ALL FILE (*.*)"))};
     request.overwritePrompt = true;
     const std::optional<QString> path = platform::ui::RunFileDialog(this, request);
     if (!path) {

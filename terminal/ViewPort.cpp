@@ -26,7 +26,8 @@ constexpr Choice kStopBits[] = {{"1", ONESTOPBIT}, {"2", TWOSTOPBITS}};
 constexpr Choice kParities[] = {{QT_TRANSLATE_NOOP("Sorvane", "None"), NOPARITY},
                                 {QT_TRANSLATE_NOOP("Sorvane", "Odd"), ODDPARITY},
                                 {QT_TRANSLATE_NOOP("Sorvane", "Even"), EVENPARITY}};
-constexpr const char* kRxFormats[] = {QT_TRANSLATE_NOOP("Sorvane", "ASCII"), QT_TRANSLATE_NOOP("Sorvane", "HEX")};
+constexpr const char* kRxFormats[] = {QT_TRANSLATE_NOOP("Sorvane", "ASCII"),
+                                      QT_TRANSLATE_NOOP("Sorvane", "HEX")};
 
 template <std::size_t N> void Fill(CComboBox& box, const Choice (&choices)[N]) {
     for (std::size_t i = 0; i < N; ++i)

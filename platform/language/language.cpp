@@ -33,9 +33,8 @@ QString LanguageName(const QString& entry) {
     return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
 }
 
-bool HasCatalogue(const QString& language) {
-    return QFile::exists(QStringLiteral("%1/sorvane_%2.qm")
-                             .arg(QLatin1String(kCatalogueFolder), language));
+bool HasCatalogue(const QString& folder, const QString& language) {
+    return QFile::exists(QStringLiteral("%1/sorvane_%2.qm").arg(folder, language));
 }
 
 // Loads a catalogue and installs it; a missing or damaged one is passed over.
@@ -64,8 +63,8 @@ QStringList RequestedLanguages() {
     if (messages.isEmpty())
         messages = Env("LANG");
     // As the C library: under the C locale the messages are English, whatever LANGUAGE says.
-    if (messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX") ||
-        messages.startsWith(QLatin1String("C.")))
+    if (messages.isEmpty() || messages == QLatin1String("C") ||
+        messages == QLatin1String("POSIX") || messages.startsWith(QLatin1String("C.")))
         return {};
     const QString list = Env("LANGUAGE");
     const QStringList entries = list.isEmpty() ? QStringList{messages} : list.split(u':');
@@ -78,9 +77,9 @@ QStringList RequestedLanguages() {
 
 QStringList AvailableLanguages() {
     QStringList languages{QStringLiteral("en")};
-    const QStringList files = QDir(QLatin1String(kCatalogueFolder))
-                                  .entryList({QStringLiteral("sorvane_*.qm")}, QDir::Files,
-                                             QDir::Name);
+    const QStringList files =
+        QDir(QLatin1String(kCatalogueFolder))
+            .entryList({QStringLiteral("sorvane_*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString language = file.mid(8, file.size() - 8 - 3);
         if (language != QLatin1String("en"))
@@ -89,26 +88,26 @@ QStringList AvailableLanguages() {
     return languages;
 }
 
-QString InstallTranslations(const QStringList& requested) {
+QString InstallTranslations(const QStringList& requested, const QString& folder) {
     RemoveInstalled();
     if (!QCoreApplication::instance())
         return {};
     // English first, so that any language installed after it is asked before it.
-    Install(QStringLiteral("sorvane_en"), QLatin1String(kCatalogueFolder));
+    Install(QStringLiteral("sorvane_en"), folder);
     QString chosen;
     for (const QString& language : requested) {
         const QString base = language.section(u'_', 0, 0);
         if (base == QLatin1String("en"))
             break; // English asked for before any other
-        if (HasCatalogue(language))
+        if (HasCatalogue(folder, language))
             chosen = language;
-        else if (HasCatalogue(base))
+        else if (HasCatalogue(folder, base))
             chosen = base;
         if (!chosen.isEmpty())
             break;
     }
-    if (!chosen.isEmpty() &&
-        !Install(QStringLiteral("sorvane_") + chosen, QLatin1String(kCatalogueFolder)))
+    // A damaged or empty catalogue: English, as if there were none.
+    if (!chosen.isEmpty() && !Install(QStringLiteral("sorvane_") + chosen, folder))
         chosen.clear();
     Qt::LayoutDirection direction = Qt::LeftToRight;
     if (!chosen.isEmpty()) {

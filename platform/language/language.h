@@ -34,7 +34,9 @@ inline constexpr const char* kCatalogueFolder = ":/i18n";
 // Installs the English catalogue and the first of `requested` that has a catalogue, with Qt's own
 // for it, and sets the layout direction; undoes any earlier call first. Returns the language
 // installed ("de", "pt_BR"), or "" for English. Needs the application object.
-QString InstallTranslations(const QStringList& requested);
+// `folder` holds the catalogues (tests give another).
+QString InstallTranslations(const QStringList& requested,
+                            const QString& folder = QLatin1String(kCatalogueFolder));
 inline QString InstallTranslations() {
     return InstallTranslations(RequestedLanguages());
 }
@@ -48,4 +50,3 @@ QString Tr(const char* source);
 QString Tr(const char* source, int count);
 
 } // namespace platform::language
-

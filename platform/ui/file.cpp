@@ -32,7 +32,8 @@ CFileException::Cause CauseOf(int err) {
 } // namespace
 
 CString CFileException::GetErrorMessage() const {
-    const char* form = QT_TRANSLATE_NOOP("Sorvane", "An unexpected error occurred while accessing %1.");
+    const char* form =
+        QT_TRANSLATE_NOOP("Sorvane", "An unexpected error occurred while accessing %1.");
     switch (m_cause) {
     case fileNotFound:
         form = QT_TRANSLATE_NOOP("Sorvane", "%1 was not found.");

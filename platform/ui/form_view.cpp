@@ -123,8 +123,17 @@ void CFormView::BuildControls(const DialogTemplate& form) {
         if (qobject_cast<QAbstractButton*>(control))
             control->installEventFilter(this);
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
-        control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
-                             DluToPixelsY(height));
+        // A right-to-left language reads the form from the right: the template mirrored, each
+        // label on the right of its field. What the device sends and what the user types to
+        // send are bytes, not words: they read left to right in every language.
+        const int width = DluToPixelsX(item.cx);
+        int x = DluToPixelsX(item.x);
+        if (layoutDirection() == Qt::RightToLeft)
+            x = this->width() - x - width;
+        control->setGeometry(x, DluToPixelsY(item.y), width, DluToPixelsY(height));
+        if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit ||
+            (item.style & kDataText))
+            control->setLayoutDirection(Qt::LeftToRight);
         if (!(item.style & kTabStop)) {
             control->setFocusPolicy(Qt::NoFocus);
         } else {

@@ -5,27 +5,27 @@
     <name>Sorvane</name>
     <message>
         <source>About Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Sorvane</translation>
     </message>
     <message>
         <source>Sorvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونة Sorvane</translation>
     </message>
     <message>
         <source>Sorvane Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane الإصدار 1.0</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر (C) 2026</translation>
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>طرفية اختبار لمنفذ تسلسلي واحد</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Usage: sorvane [FILE] [--unregister] [--version] [--help]
@@ -40,516 +40,570 @@ Sorvane, a test terminal for one serial port.
 Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 /dev/ttyS(n-1), or loop:// for a built-in loopback port.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: sorvane [FILE] [--unregister] [--version] [--help]
+
+Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
+
+  FILE          يفتح الملف FILE بوصفه المستند (يجب أن يكون موجودًا وقابلًا للقراءة)
+  --unregister  يحذف إعدادات Sorvane المحفوظة ثم ينتهي (ويصلح أيضًا /Unregister)
+  --version     يطبع رقم الإصدار ثم ينتهي
+  --help        يطبع هذا النص ثم ينتهي
+
+أسماء الأجهزة: مسار (/dev/ttyUSB0)، أو اسم داخل /dev (ttyUSB0)، أو COMn
+للجهاز /dev/ttyS(n-1)، أو loop:// لمنفذ استرجاع (loopback) مدمج.
+</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد خطأ.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير موجود.</translation>
     </message>
     <message>
         <source>Permission denied: join the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الإذن: انضم إلى المجموعة dialout بالأمر (sudo usermod -aG dialout $USER)، ثم سجّل الدخول من جديد.</translation>
     </message>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ غير مفتوح.</translation>
     </message>
     <message>
         <source>The device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز مستخدم من قبل برنامج آخر.</translation>
     </message>
     <message>
         <source>The device name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز غير صالح.</translation>
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يدعم الجهاز إعدادات الخط هذه.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز ليس منفذًا تسلسليًا.</translation>
     </message>
     <message>
         <source>The device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال الجهاز.</translation>
     </message>
     <message>
         <source>The device is not taking data.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز لا يستقبل البيانات.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية.</translation>
     </message>
     <message>
         <source>The device reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ الجهاز عن خطأ.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير متوقع أثناء الوصول إلى %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على %1.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 على مسار غير صالح.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول إلى %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ أثناء الوصول إلى %1.</translation>
     </message>
     <message>
         <source>%1 is not a file: choose a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا: اختر ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لصق	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;شريط الحالة</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بدء</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إيقاف</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول Sorvane...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;التقاط</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ بيانات مستلمة ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المنفذ التسلسلي</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>البود</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>بت بيانات</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>تكافؤ</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>بت توقف</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المنفذ</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة Rx</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المنفذ</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>DTR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR</translation>
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ الإرسال ]</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Send Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>عداد الإرسال</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Add CR/LF</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف CR/LF</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %2 للإرسال</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة السطر %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2</translation>
     </message>
     <message>
         <source>Received data</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المستلمة</translation>
     </message>
     <message>
         <source>Receive activity</source>
-        <translation type="unfinished"></translation>
+        <translation>نشاط الاستقبال</translation>
     </message>
     <message>
         <source>Send progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم الإرسال</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم الإرسال %n مرة</numerusform>
+            <numerusform>تم الإرسال %n مرة</numerusform>
+            <numerusform>تم الإرسال %n مرتين</numerusform>
+            <numerusform>تم الإرسال %n مرات</numerusform>
+            <numerusform>تم الإرسال %n مرة</numerusform>
+            <numerusform>تم الإرسال %n مرة</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مرات التكرار</translation>
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني (ملي ثانية)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
 Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج اختبار المنفذ التسلسلي
+Sorvane</translation>
     </message>
     <message>
         <source>Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مستند جديد
+جديد</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مستند موجود
+فتح</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المستند النشط
+إغلاق</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط
+حفظ</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط باسم جديد
+حفظ باسم</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح هذا المستند</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح التحديد
+مسح</translation>
     </message>
     <message>
         <source>Erase everything
 Erase All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح كل شيء
+مسح الكل</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ التحديد ووضعه في الحافظة
+نسخ</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص التحديد ووضعه في الحافظة
+قص</translation>
     </message>
     <message>
         <source>Find the specified text
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن النص المحدد
+بحث</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج محتويات الحافظة
+لصق</translation>
     </message>
     <message>
         <source>Repeat the last action
 Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار آخر إجراء
+تكرار</translation>
     </message>
     <message>
         <source>Replace specific text with different text
 Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال نص معين بنص آخر
+استبدال</translation>
     </message>
     <message>
         <source>Select the entire document
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد المستند بأكمله
+تحديد الكل</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر إجراء
+تراجع</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الإجراء الذي تم التراجع عنه
+إعادة</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النافذة النشطة إلى أجزاء
+تقسيم</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معلومات البرنامج ورقم الإصدار وحقوق النشر
+حول</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء التطبيق مع المطالبة بحفظ المستندات
+خروج</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى جزء النافذة التالي
+الجزء التالي</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى جزء النافذة السابق
+الجزء السابق</translation>
     </message>
     <message>
         <source>EXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXT</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation type="unfinished"></translation>
+        <translation>OVR</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار شريط الحالة أو إخفاؤه
+تبديل شريط الحالة</translation>
     </message>
     <message>
         <source>Change the window size</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم النافذة</translation>
     </message>
     <message>
         <source>Change the window position</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير موضع النافذة</translation>
     </message>
     <message>
         <source>Reduce the window to an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير النافذة إلى أيقونة</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير النافذة إلى الحجم الكامل</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى نافذة المستند التالية</translation>
     </message>
     <message>
         <source>Switch to the previous document window</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى نافذة المستند السابقة</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة النشطة مع المطالبة بحفظ المستندات</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النافذة إلى حجمها العادي</translation>
     </message>
     <message>
         <source>Activate Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>تنشيط قائمة المهام</translation>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى فتح منفذ COM</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح منفذ COM!</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال منفذ COM!</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الإرسال طويلة جدًا (4096 بايت كحد أقصى).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم فتح %1.</translation>
     </message>
     <message>
         <source>%1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إغلاق %1.</translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرتين.</numerusform>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرات.</numerusform>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
+            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
         </translation>
     </message>
     <message>
         <source>More arrived than can be read. The last of it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل أكثر مما يمكن قراءته. آخر ما وصل: %1</translation>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف txt (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>فردي</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>زوجي</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>Sorvane</name>
     <message>
         <source>About Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Sorvane</translation>
     </message>
     <message>
         <source>Sorvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona Sorvane</translation>
     </message>
     <message>
         <source>Sorvane Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane verze 1.0</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací terminál sériového portu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Usage: sorvane [FILE] [--unregister] [--version] [--help]
@@ -40,510 +40,564 @@ Sorvane, a test terminal for one serial port.
 Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 /dev/ttyS(n-1), or loop:// for a built-in loopback port.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: sorvane [FILE] [--unregister] [--version] [--help]
+
+Sorvane, testovací terminál pro jeden sériový port.
+
+  FILE          otevře FILE jako dokument (musí existovat a být čitelný)
+  --unregister  odstraní uložená nastavení Sorvane a skončí (také /Unregister)
+  --version     vypíše verzi a skončí
+  --help        vypíše tento text a skončí
+
+Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
+/dev/ttyS(n-1) nebo loop:// pro vestavěný smyčkový port.
+</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná chyba.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení neexistuje.</translation>
     </message>
     <message>
         <source>Permission denied: join the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup odepřen: přidejte se do skupiny dialout (sudo usermod -aG dialout $USER) a znovu se přihlaste.</translation>
     </message>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port není otevřen.</translation>
     </message>
     <message>
         <source>The device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení používá jiný program.</translation>
     </message>
     <message>
         <source>The device name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení není platný.</translation>
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nepodporuje tyto komunikační parametry.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není sériový port.</translation>
     </message>
     <message>
         <source>The device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení bylo odpojeno.</translation>
     </message>
     <message>
         <source>The device is not taking data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nepřijímá data.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti.</translation>
     </message>
     <message>
         <source>The device reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení ohlásilo chybu.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při přístupu k %1 došlo k neočekávané chybě.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nebyl nalezen.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje neplatnou cestu.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k %1 byl odepřen.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při přístupu k %1 se zaplnil disk.</translation>
     </message>
     <message>
         <source>%1 is not a file: choose a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není soubor: vyberte běžný soubor.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmou&amp;t	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stavový řádek</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spustit</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zas&amp;tavit</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programu Sorvane...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpr&amp;avy</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazení</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zázna&amp;m</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Přijatá data ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení portu COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bity dat</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parita</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop bity</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít COM</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát Rx</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít COM</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>DTR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR</translation>
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Odesílání ]</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Send Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Add CR/LF</source>
-        <translation type="unfinished"></translation>
+        <translation>S CR/LF</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %2 k odeslání</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát řádku %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 řádek %2</translation>
     </message>
     <message>
         <source>Received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijatá data</translation>
     </message>
     <message>
         <source>Receive activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivita příjmu</translation>
     </message>
     <message>
         <source>Send progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh odesílání</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odesláno %nkrát</numerusform>
+            <numerusform>Odesláno %nkrát</numerusform>
+            <numerusform>Odesláno %nkrát</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet opakování</translation>
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
 Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací program pro sériový port
+Sorvane</translation>
     </message>
     <message>
         <source>Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraven</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoří nový dokument
+Nový</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře existující dokument
+Otevřít</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavře aktivní dokument
+Zavřít</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží aktivní dokument
+Uložit</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží aktivní dokument pod novým názvem
+Uložit jako</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře tento dokument</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaže výběr
+Smazat</translation>
     </message>
     <message>
         <source>Erase everything
 Erase All</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaže vše
+Smazat vše</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkopíruje výběr a vloží jej do schránky
+Kopírovat</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjme výběr a vloží jej do schránky
+Vyjmout</translation>
     </message>
     <message>
         <source>Find the specified text
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Najde zadaný text
+Najít</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloží obsah schránky
+Vložit</translation>
     </message>
     <message>
         <source>Repeat the last action
 Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakuje poslední akci
+Opakovat</translation>
     </message>
     <message>
         <source>Replace specific text with different text
 Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí zadaný text jiným textem
+Nahradit</translation>
     </message>
     <message>
         <source>Select the entire document
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybere celý dokument
+Vybrat vše</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátí zpět poslední akci
+Zpět</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu provede naposledy vrácenou akci
+Znovu</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělí aktivní okno na podokna
+Rozdělit</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí informace o programu, číslo verze a autorská práva
+O programu</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončí aplikaci; nabídne uložení dokumentů
+Konec</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepne na další podokno
+Další podokno</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepne zpět na předchozí podokno
+Předchozí podokno</translation>
     </message>
     <message>
         <source>EXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXT</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation type="unfinished"></translation>
+        <translation>OVR</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí nebo skryje stavový řádek
+Přepnout stavový řádek</translation>
     </message>
     <message>
         <source>Change the window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Změní velikost okna</translation>
     </message>
     <message>
         <source>Change the window position</source>
-        <translation type="unfinished"></translation>
+        <translation>Změní polohu okna</translation>
     </message>
     <message>
         <source>Reduce the window to an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenší okno na ikonu</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětší okno na plnou velikost</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepne na další okno dokumentu</translation>
     </message>
     <message>
         <source>Switch to the previous document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepne na předchozí okno dokumentu</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavře aktivní okno a nabídne uložení dokumentů</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoví normální velikost okna</translation>
     </message>
     <message>
         <source>Activate Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivuje seznam úloh</translation>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete port COM</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM nelze otevřít!</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM byl odpojen!</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Data k odeslání jsou příliš dlouhá (nejvýše 4096 bajtů).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 je otevřen.</translation>
     </message>
     <message>
         <source>%1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 je zavřen.</translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odesílání skončilo: odesláno %nkrát.</numerusform>
+            <numerusform>Odesílání skončilo: odesláno %nkrát.</numerusform>
+            <numerusform>Odesílání skončilo: odesláno %nkrát.</numerusform>
         </translation>
     </message>
     <message>
         <source>More arrived than can be read. The last of it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přišlo víc dat, než lze přečíst. Poslední část: %1</translation>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory txt (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádná</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Lichá</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Sudá</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>Sorvane</name>
     <message>
         <source>About Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Sorvane</translation>
     </message>
     <message>
         <source>Sorvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane-Symbol</translation>
     </message>
     <message>
         <source>Sorvane Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane Version 1.0</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Testterminal für einen COM-Port</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Usage: sorvane [FILE] [--unregister] [--version] [--help]
@@ -40,508 +40,563 @@ Sorvane, a test terminal for one serial port.
 Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 /dev/ttyS(n-1), or loop:// for a built-in loopback port.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: sorvane [FILE] [--unregister] [--version] [--help]
+
+Sorvane, ein Testterminal für eine serielle Schnittstelle.
+
+  FILE          FILE als Dokument öffnen (muss vorhanden und lesbar sein)
+  --unregister  gespeicherte Einstellungen von Sorvane löschen und beenden
+                (auch /Unregister)
+  --version     Version ausgeben und beenden
+  --help        diesen Text ausgeben und beenden
+
+Gerätenamen: ein Pfad (/dev/ttyUSB0), ein Name unter /dev (ttyUSB0), COMn für
+/dev/ttyS(n-1) oder loop:// für einen eingebauten Loopback-Port.
+</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät existiert nicht.</translation>
     </message>
     <message>
         <source>Permission denied: join the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Treten Sie der Gruppe dialout bei (sudo usermod -aG dialout $USER) und melden Sie sich dann neu an.</translation>
     </message>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>The device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The device name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gerätename ist ungültig.</translation>
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät unterstützt diese Übertragungsparameter nicht.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist keine serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>The device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde getrennt.</translation>
     </message>
     <message>
         <source>The device is not taking data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät nimmt keine Daten an.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher.</translation>
     </message>
     <message>
         <source>The device reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll (beim Zugriff auf %1).</translation>
     </message>
     <message>
         <source>%1 is not a file: choose a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei: Wählen Sie eine normale Datei.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Sorvane...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitschnitt</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Empfangsdaten ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port-Einstellungen</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation type="unfinished"></translation>
+        <translation>COM öffnen</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx-Format</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation type="unfinished"></translation>
+        <translation>COM schließen</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>DTR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR</translation>
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Sendedaten ]</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Send Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezähler</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Add CR/LF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit CR/LF</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeile %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format von Zeile %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2</translation>
     </message>
     <message>
         <source>Received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Daten</translation>
     </message>
     <message>
         <source>Receive activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsaktivität</translation>
     </message>
     <message>
         <source>Send progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendefortschritt</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n-mal gesendet</numerusform>
+            <numerusform>%n-mal gesendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
 Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Testprogramm für die serielle Schnittstelle
+Sorvane</translation>
     </message>
     <message>
         <source>Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt ein neues Dokument
+Neu</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein vorhandenes Dokument
+Öffnen</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das aktive Dokument
+Schließen</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument
+Speichern</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen
+Speichern unter</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet dieses Dokument</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die Auswahl
+Löschen</translation>
     </message>
     <message>
         <source>Erase everything
 Erase All</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alles
+Alles löschen</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Auswahl in die Zwischenablage
+Kopieren</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage
+Ausschneiden</translation>
     </message>
     <message>
         <source>Find the specified text
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht den angegebenen Text
+Suchen</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
     </message>
     <message>
         <source>Repeat the last action
 Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt die letzte Aktion
+Wiederholen</translation>
     </message>
     <message>
         <source>Replace specific text with different text
 Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einen bestimmten Text durch einen anderen
+Ersetzen</translation>
     </message>
     <message>
         <source>Select the entire document
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert das gesamte Dokument
+Alles markieren</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die letzte Aktion rückgängig
+Rückgängig</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die zuletzt rückgängig gemachte Aktion wieder her
+Wiederherstellen</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilt das aktive Fenster in Bereiche
+Teilen</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
+Info</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zum nächsten Fensterbereich
+Nächster Bereich</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zurück zum vorherigen Fensterbereich
+Vorheriger Bereich</translation>
     </message>
     <message>
         <source>EXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXT</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation type="unfinished"></translation>
+        <translation>OVR</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>Change the window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Fenstergröße</translation>
     </message>
     <message>
         <source>Change the window position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Fensterposition</translation>
     </message>
     <message>
         <source>Reduce the window to an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert das Fenster zu einem Symbol</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Fenster auf volle Größe</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zum nächsten Dokumentfenster</translation>
     </message>
     <message>
         <source>Switch to the previous document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zum vorherigen Dokumentfenster</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das aktive Fenster und fragt, ob die Dokumente gespeichert werden sollen</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die normale Fenstergröße wieder her</translation>
     </message>
     <message>
         <source>Activate Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert die Taskliste</translation>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie den COM-Port</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port wurde getrennt!</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sendedaten sind zu lang (höchstens 4096 Byte).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist geöffnet.</translation>
     </message>
     <message>
         <source>%1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist geschlossen.</translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sendelauf beendet: %n-mal gesendet.</numerusform>
+            <numerusform>Sendelauf beendet: %n-mal gesendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>More arrived than can be read. The last of it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist mehr angekommen, als gelesen werden kann. Zuletzt empfangen: %1</translation>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 </TS>

@@ -5,16 +5,16 @@
     <name>Sorvane</name>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sent %n time</numerusform>
+            <numerusform>Sent %n times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Send run ended: sent %n time.</numerusform>
+            <numerusform>Send run ended: sent %n times.</numerusform>
         </translation>
     </message>
 </context>

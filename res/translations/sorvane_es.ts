@@ -5,27 +5,27 @@
     <name>Sorvane</name>
     <message>
         <source>About Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Sorvane</translation>
     </message>
     <message>
         <source>Sorvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Sorvane</translation>
     </message>
     <message>
         <source>Sorvane Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane versión 1.0</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal de prueba para puerto serie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Usage: sorvane [FILE] [--unregister] [--version] [--help]
@@ -40,508 +40,563 @@ Sorvane, a test terminal for one serial port.
 Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 /dev/ttyS(n-1), or loop:// for a built-in loopback port.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: sorvane [FILE] [--unregister] [--version] [--help]
+
+Sorvane, un terminal de prueba para un puerto serie.
+
+  FILE          abrir FILE como documento (debe existir y poder leerse)
+  --unregister  borrar los ajustes guardados de Sorvane y terminar
+                (también /Unregister)
+  --version     mostrar la versión y terminar
+  --help        mostrar este texto y terminar
+
+Nombres de dispositivo: una ruta (/dev/ttyUSB0), un nombre bajo /dev (ttyUSB0),
+COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
+</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin errores.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no existe.</translation>
     </message>
     <message>
         <source>Permission denied: join the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: únase al grupo dialout (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto no está abierto.</translation>
     </message>
     <message>
         <source>The device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el dispositivo.</translation>
     </message>
     <message>
         <source>The device name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del dispositivo no es válido.</translation>
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no admite estos parámetros de línea.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no es un puerto serie.</translation>
     </message>
     <message>
         <source>The device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se ha desconectado.</translation>
     </message>
     <message>
         <source>The device is not taking data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no acepta datos.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>The device reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo ha notificado un error.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado al acceder a %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una ruta no válida.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha denegado el acceso a %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno al acceder a %1.</translation>
     </message>
     <message>
         <source>%1 is not a file: choose a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo: elija un archivo normal.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de estado</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Sorvane...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Recepción ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del puerto COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudios</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir COM</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Rx</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar COM</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>DTR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR</translation>
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Envío ]</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Send Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Add CR/LF</source>
-        <translation type="unfinished"></translation>
+        <translation>Con CR/LF</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %2 para enviar</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de la línea %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2</translation>
     </message>
     <message>
         <source>Received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recibidos</translation>
     </message>
     <message>
         <source>Receive activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de recepción</translation>
     </message>
     <message>
         <source>Send progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del envío</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviado %n vez</numerusform>
+            <numerusform>Enviado %n veces</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de repeticiones</translation>
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
 Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de prueba para puerto serie
+Sorvane</translation>
     </message>
     <message>
         <source>Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un documento existente
+Abrir</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el documento activo
+Cerrar</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo
+Guardar</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este documento</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la selección
+Borrar</translation>
     </message>
     <message>
         <source>Erase everything
 Erase All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra todo
+Borrar todo</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selección en el Portapapeles
+Copiar</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta la selección y la pone en el Portapapeles
+Cortar</translation>
     </message>
     <message>
         <source>Find the specified text
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el texto indicado
+Buscar</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el contenido del Portapapeles
+Pegar</translation>
     </message>
     <message>
         <source>Repeat the last action
 Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repite la última acción
+Repetir</translation>
     </message>
     <message>
         <source>Replace specific text with different text
 Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye un texto concreto por otro texto
+Reemplazar</translation>
     </message>
     <message>
         <source>Select the entire document
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todo el documento
+Seleccionar todo</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace la última acción
+Deshacer</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehace la última acción deshecha
+Rehacer</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide la ventana activa en paneles
+Dividir</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra información del programa, el número de versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale de la aplicación; pregunta si se guardan los documentos
+Salir</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente panel de la ventana
+Panel siguiente</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al panel anterior de la ventana
+Panel anterior</translation>
     </message>
     <message>
         <source>EXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXT</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation type="unfinished"></translation>
+        <translation>OVR</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de estado
+Barra de estado</translation>
     </message>
     <message>
         <source>Change the window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el tamaño de la ventana</translation>
     </message>
     <message>
         <source>Change the window position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la posición de la ventana</translation>
     </message>
     <message>
         <source>Reduce the window to an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la ventana a un icono</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplía la ventana a tamaño completo</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a la siguiente ventana de documento</translation>
     </message>
     <message>
         <source>Switch to the previous document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a la ventana de documento anterior</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana activa y pregunta si se guardan los documentos</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve la ventana a su tamaño normal</translation>
     </message>
     <message>
         <source>Activate Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la lista de tareas</translation>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra el puerto COM</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el puerto COM!</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Puerto COM desconectado!</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos para enviar son demasiado largos (4096 bytes como máximo).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto.</translation>
     </message>
     <message>
         <source>%1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cerrado.</translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie de envíos terminada: enviado %n vez.</numerusform>
+            <numerusform>Serie de envíos terminada: enviado %n veces.</numerusform>
         </translation>
     </message>
     <message>
         <source>More arrived than can be read. The last of it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha llegado más de lo que se puede leer. Lo último recibido: %1</translation>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>Sorvane</name>
     <message>
         <source>About Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Sorvane</translation>
     </message>
     <message>
         <source>Sorvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona Sorvane</translation>
     </message>
     <message>
         <source>Sorvane Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane wersja 1.0</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal testowy portu szeregowego</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Usage: sorvane [FILE] [--unregister] [--version] [--help]
@@ -40,510 +40,564 @@ Sorvane, a test terminal for one serial port.
 Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 /dev/ttyS(n-1), or loop:// for a built-in loopback port.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: sorvane [FILE] [--unregister] [--version] [--help]
+
+Sorvane, terminal testowy jednego portu szeregowego.
+
+  FILE          otwiera FILE jako dokument (plik musi istnieć i dać się odczytać)
+  --unregister  usuwa zapisane ustawienia Sorvane i kończy (także /Unregister)
+  --version     wypisuje wersję i kończy
+  --help        wypisuje ten tekst i kończy
+
+Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
+/dev/ttyS(n-1) lub loop:// dla wbudowanego portu z pętlą zwrotną.
+</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędu.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie istnieje.</translation>
     </message>
     <message>
         <source>Permission denied: join the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień: dołącz do grupy dialout (sudo usermod -aG dialout $USER), a następnie zaloguj się ponownie.</translation>
     </message>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nie jest otwarty.</translation>
     </message>
     <message>
         <source>The device is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie jest używane przez inny program.</translation>
     </message>
     <message>
         <source>The device name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia jest nieprawidłowa.</translation>
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie obsługuje tych parametrów transmisji.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie jest portem szeregowym.</translation>
     </message>
     <message>
         <source>The device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie zostało odłączone.</translation>
     </message>
     <message>
         <source>The device is not taking data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie przyjmuje danych.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci.</translation>
     </message>
     <message>
         <source>The device reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie zgłosiło błąd.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd podczas dostępu do %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono %1.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera nieprawidłową ścieżkę.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk zapełniony podczas dostępu do %1.</translation>
     </message>
     <message>
         <source>%1 is not a file: choose a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem: wybierz zwykły plik.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek &amp;stanu</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Sorvane...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzechwytywanie</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Odebrane dane ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Dł. słowa</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parz.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit stopu</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz COM</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Rx</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij COM</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>DTR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR</translation>
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Nadawanie ]</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Send Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Licznik</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Add CR/LF</source>
-        <translation type="unfinished"></translation>
+        <translation>Z CR/LF</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia do wysłania %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format linii %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linia %2</translation>
     </message>
     <message>
         <source>Received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrane dane</translation>
     </message>
     <message>
         <source>Receive activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywność odbioru</translation>
     </message>
     <message>
         <source>Send progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp wysyłania</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysłano %n raz</numerusform>
+            <numerusform>Wysłano %n razy</numerusform>
+            <numerusform>Wysłano %n razy</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba powtórzeń</translation>
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
 Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Program testowy portu szeregowego
+Sorvane</translation>
     </message>
     <message>
         <source>Sorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvane</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowy dokument
+Nowy</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera istniejący dokument
+Otwórz</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka aktywny dokument
+Zamknij</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument
+Zapisz</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument pod nową nazwą
+Zapisz jako</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera ten dokument</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczenie
+Usuń</translation>
     </message>
     <message>
         <source>Erase everything
 Erase All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wszystko
+Usuń wszystko</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje zaznaczenie i umieszcza je w Schowku
+Kopiuj</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycina zaznaczenie i umieszcza je w Schowku
+Wytnij</translation>
     </message>
     <message>
         <source>Find the specified text
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukuje podany tekst
+Znajdź</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia zawartość Schowka
+Wklej</translation>
     </message>
     <message>
         <source>Repeat the last action
 Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarza ostatnią czynność
+Powtórz</translation>
     </message>
     <message>
         <source>Replace specific text with different text
 Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje podany tekst innym tekstem
+Zamień</translation>
     </message>
     <message>
         <source>Select the entire document
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza cały dokument
+Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnią czynność
+Cofnij</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponawia ostatnio cofniętą czynność
+Ponów</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzieli aktywne okno na panele
+Podziel</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla informacje o programie, numer wersji i prawa autorskie
+O programie</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka aplikację; pyta o zapisanie dokumentów
+Zakończ</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnego panelu okna
+Następny panel</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wraca do poprzedniego panelu okna
+Poprzedni panel</translation>
     </message>
     <message>
         <source>EXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXT</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation type="unfinished"></translation>
+        <translation>OVR</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa pasek stanu
+Przełącz pasek stanu</translation>
     </message>
     <message>
         <source>Change the window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia rozmiar okna</translation>
     </message>
     <message>
         <source>Change the window position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia położenie okna</translation>
     </message>
     <message>
         <source>Reduce the window to an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsza okno do ikony</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększa okno do pełnego rozmiaru</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnego okna dokumentu</translation>
     </message>
     <message>
         <source>Switch to the previous document window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do poprzedniego okna dokumentu</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka aktywne okno i pyta o zapisanie dokumentów</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca normalny rozmiar okna</translation>
     </message>
     <message>
         <source>Activate Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktywnia listę zadań</translation>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz port COM</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu COM!</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM został odłączony!</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane do wysłania są za długie (najwyżej 4096 bajtów).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto %1.</translation>
     </message>
     <message>
         <source>%1 is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięto %1.</translation>
     </message>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysyłanie zakończone: wysłano %n raz.</numerusform>
+            <numerusform>Wysyłanie zakończone: wysłano %n razy.</numerusform>
+            <numerusform>Wysyłanie zakończone: wysłano %n razy.</numerusform>
         </translation>
     </message>
     <message>
         <source>More arrived than can be read. The last of it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadeszło więcej danych, niż można odczytać. Ostatni fragment: %1</translation>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki txt (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Nieparz.</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Parzysta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 </TS>
