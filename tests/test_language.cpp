@@ -108,7 +108,9 @@ int ButtonRoom(QPushButton* button) {
 
 Fit FitOf(QWidget* control) {
     Fit fit;
-    fit.where = control->objectName();
+    fit.where = control->objectName().isEmpty()
+                    ? QString::fromLatin1(control->metaObject()->className())
+                    : control->objectName();
     if (auto* label = qobject_cast<QLabel*>(control)) {
         fit.text = label->text();
         fit.needed = TextWidth(label, fit.text);

@@ -215,7 +215,7 @@ Sorvane: 単一シリアルポート用のテスト端末です。
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>ｽﾄｯﾌﾟﾋﾞｯﾄ</translation>
+        <translation>停止ビット</translation>
     </message>
     <message>
         <source>Device</source>
