@@ -50,7 +50,7 @@ dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >
 version=$("$root/usr/bin/sorvane" --version 2>&1) || fail "the installed program did not start"
 [ "$version" = "Sorvane 1.0.0.1" ] || fail "the installed program printed '$version'"
 # The catalogues travel inside the binary: the installed program speaks German without the tree.
-usage=$(LC_ALL= LANGUAGE= LANG=de_DE.UTF-8 "$root/usr/bin/sorvane" --help 2>&1 | head -n 1)
+usage=$(LC_ALL='' LANGUAGE='' LANG=de_DE.UTF-8 "$root/usr/bin/sorvane" --help 2>&1 | head -n 1)
 [ "${usage%% *}" = "Aufruf:" ] || fail "the installed program's help under German reads '$usage'"
 dpkg --root="$root" --force-not-root --log=/dev/null -r sorvane >/dev/null ||
     fail "dpkg could not remove the package"

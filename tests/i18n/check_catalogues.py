@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the catalogues complete: every text the program marks is in each catalogue (a refresh
 from the sources neither adds nor drops an entry), no entry is unfinished or empty, and each
-translation keeps its source's placeholders (%1, %2, %n), prompt and tooltip apart, mnemonic and the keys after
-a tab. Usage: check_catalogues.py [catalogue folder]  (res/translations unless given)."""
+translation keeps its source's placeholders (%1, %2, %n), its prompt and tooltip apart, its
+mnemonic and the keys after a tab.
+Usage: check_catalogues.py [catalogue folder]  (res/translations unless given)."""
 
 import re
 import shutil
