@@ -77,8 +77,11 @@ make_root() {
              echo "tester ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/tester' || return 1
     local commit
     commit=$(git -C "$repo" rev-parse HEAD) || return 1
-    git clone -q "$repo" "$root/root/sorvane" && git -C "$root/root/sorvane" checkout -q "$commit" &&
-        git clone -q "$repo" "$root/home/tester/sorvane" &&
+    # --no-local: a clone by path on the same file system hardlinks the checkout's objects, and
+    # the chown below would then change the owner of the host's own files.
+    git clone -q --no-local "$repo" "$root/root/sorvane" &&
+        git -C "$root/root/sorvane" checkout -q "$commit" &&
+        git clone -q --no-local "$repo" "$root/home/tester/sorvane" &&
         git -C "$root/home/tester/sorvane" checkout -q "$commit" &&
         in_root 'chown -R tester: /home/tester/sorvane'
 }

@@ -1,9 +1,12 @@
 // What a screen reader is told about form 101, read in process through Qt's accessibility
 // interfaces (the same ones the AT-SPI bridge reads): names, roles, tied labels, names that follow
 // captions, the received-data box's changes as inserts and deletes, and the pace at which what
-// arrives is spoken.
+// arrives is spoken; the habits of each screen reader that may listen, and how the program fits
+// them (told which one listens instead of asking the desktop); and keys typed ahead of a Tab.
 #include "ViewFixture.h"
 
+#include "platform/speech/announce.h"
+#include "platform/speech/screen_reader.h"
 #include "platform/speech/spoken_feed.h"
 #include "platform/ui/widgets.h"
 #include "res/strings.h"
@@ -42,6 +45,56 @@ struct TextChange {
     bool operator==(const TextChange&) const = default;
 };
 
+using platform::speech::ScreenReader;
+using platform::speech::ScreenReaderFacts;
+
+// What listens on the desktop, by the names the tables use.
+ScreenReaderFacts Listener(const QString& who) {
+    ScreenReaderFacts facts;
+    facts.active = who != "nothing";
+    if (who == "Orca 43") {
+        facts.orcaRelease = 43; // started by hand: the desktop's setting stays off
+    } else if (who == "Orca 46") {
+        facts.settingOn = true;
+        facts.orcaRelease = 46;
+        facts.hearsAnnouncements = true;
+    } else if (who == "Orca 48") {
+        facts.settingOn = true;
+        facts.orcaRelease = 48;
+        facts.hearsAnnouncements = true;
+    } else if (who == "Orca of an unknown release that hears announcements") {
+        facts.orcaRelease = ScreenReaderFacts::kUnknownRelease;
+        facts.hearsAnnouncements = true;
+    } else if (who == "another screen reader") {
+        facts.settingOn = true;
+    } else if (who == "an assistive client that is no screen reader") {
+        facts.hearsAnnouncements = true; // it listens for every event
+    } else {
+        Q_ASSERT(who == "nothing");
+    }
+    return facts;
+}
+
+// `who` listens, as far as the program can tell: it asks the facts of the tests instead of the
+// desktop's (Qt's offscreen platform has no accessibility bridge to ask). As it was once this ends.
+class Listening {
+public:
+    explicit Listening(const QString& who) { ScreenReader::Assume(Listener(who)); }
+    ~Listening() { ScreenReader::Unassume(); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+
+// The notification a window carries for assistive technology, as its name; empty without one.
+QString NotificationIn(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+        if (node && node->role() == QAccessible::Notification)
+            return node->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -61,6 +114,16 @@ private slots:
     void arrivalsAreSpokenAtAPaceToFollow_data();
     void arrivalsAreSpokenAtAPaceToFollow();
     void aFloodIsCutToItsTail();
+    void screenReaderHabits_data();
+    void screenReaderHabits();
+    void announcementsReachTheListener_data();
+    void announcementsReachTheListener();
+    void arrivalsAreNotReadTwice_data();
+    void arrivalsAreNotReadTwice();
+    void theBoxSelectsAnArrivalUnlessItIsReadOut_data();
+    void theBoxSelectsAnArrivalUnlessItIsReadOut();
+    void keysTypedAheadLandWhereTyped_data();
+    void keysTypedAheadLandWhereTyped();
 };
 
 void TestAccessible::controls_data() {
@@ -180,6 +243,7 @@ void TestAccessible::comboBoxKeepsItsValueApart() {
 void TestAccessible::receivedTextIsReportedAsItChanges_data() {
     using Changes = std::vector<TextChange>;
     QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("typed");   // typed by the user at the end of the box, then
     QTest::addColumn<bool>("clearFirst"); // Clear Box pressed before the bytes arrive
     QTest::addColumn<int>("format");      // Rx Format: 0 ASCII, 1 HEX
     QTest::addColumn<QByteArray>("received");
@@ -187,32 +251,37 @@ void TestAccessible::receivedTextIsReportedAsItChanges_data() {
     QTest::addColumn<QStringList>("appended");          // what the spoken feed is handed
     const QString separator(QChar::ParagraphSeparator); // a line break in the document
     QTest::newRow("a line after a line")
-        << QByteArray("first line\r\n") << false << 0 << QByteArray("second line\r\n")
+        << QByteArray("first line\r\n") << "" << false << 0 << QByteArray("second line\r\n")
         << Changes{{11, 0, "second line" + separator}} << QStringList{"second line\n"};
     QTest::newRow("the head trimmed, more than was added")
-        << QByteArray(990, 'x') << false << 0 << QByteArray(20, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(20, 'y')
         << Changes{{0, 50, ""}, {940, 0, QString(20, 'y')}} << QStringList{QString(20, 'y')};
     QTest::newRow("most of it trimmed")
-        << QByteArray(990, 'x') << false << 0 << QByteArray(512, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(512, 'y')
         << Changes{{0, 502, ""}, {488, 0, QString(512, 'y')}} << QStringList{QString(512, 'y')};
     // A full box of the same line, and the same line again: the 50 bytes trimmed end inside a
     // CR LF pair, and lining the texts up by their content would find the new line already there.
     QTest::newRow("a repeated line in a full box")
-        << QByteArray("OK\r\n").repeated(250) << false << 0 << QByteArray("OK\r\n")
+        << QByteArray("OK\r\n").repeated(250) << "" << false << 0 << QByteArray("OK\r\n")
         << Changes{{0, 38, ""}, {712, 0, "OK" + separator}} << QStringList{"OK\n"};
     // 512 bytes in hex are 1536 characters: the trim takes all that was held and the head of
     // what arrived.
     QTest::newRow("a trim beyond what was held")
-        << QByteArray(900, 'x') << false << 1 << QByteArray(512, 'A')
+        << QByteArray(900, 'x') << "" << false << 1 << QByteArray(512, 'A')
         << Changes{{0, 900, ""}, {0, 0, " " + QString("41 ").repeated(333)}}
         << QStringList{" " + QString("41 ").repeated(333)};
     QTest::newRow("Clear Box, then a line")
-        << QByteArray("first line\r\n") << true << 0 << QByteArray("second\r\n")
+        << QByteArray("first line\r\n") << "" << true << 0 << QByteArray("second\r\n")
         << Changes{{0, 11, ""}, {0, 0, "second" + separator}} << QStringList{"second\n"};
+    // What the user typed stays in the box and is not read out again with the next line.
+    QTest::newRow("typed into the box, then a line")
+        << QByteArray("first line\r\n") << "ab" << false << 0 << QByteArray("second line\r\n")
+        << Changes{{13, 0, "second line" + separator}} << QStringList{"second line\n"};
 }
 
 void TestAccessible::receivedTextIsReportedAsItChanges() {
     QFETCH(QByteArray, held);
+    QFETCH(QString, typed);
     QFETCH(bool, clearFirst);
     QFETCH(int, format);
     QFETCH(QByteArray, received);
@@ -224,6 +293,11 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
     auto* box = qobject_cast<platform::ui::MultiLineEdit*>(view.m_editReceive.GetSafeHwnd());
     view.m_editReceive.SetWindowText(held);
     box->Flush();
+    if (!typed.isEmpty()) {
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->toPlainText(), QString::fromLatin1(held).replace("\r\n", "\n") + typed);
+    }
     QSignalSpy told(box, &platform::ui::MultiLineEdit::TextAppended);
     if (clearFirst)
         view.OnClear();
@@ -345,6 +419,205 @@ void TestAccessible::aFloodIsCutToItsTail() {
     QVERIFY(tail.size() <= platform::speech::SpokenFeed::kMaxSpoken);
     QVERIFY2(tail.startsWith("line ") && tail.endsWith("line 099"), qPrintable(tail));
     QVERIFY(flood.trimmed().endsWith(tail)); // the flood's own last lines, whole
+}
+
+void TestAccessible::screenReaderHabits_data() {
+    QTest::addColumn<QString>("who"); // what listens (see Listener)
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("hearsAnnouncements");
+    QTest::addColumn<bool>("readsAfterTabbingIn");
+    QTest::addColumn<bool>("readsAfterReturn");
+    QTest::addColumn<bool>("readsAfterUp");
+    QTest::addColumn<bool>("readsAfterCtrlEnd");
+    QTest::addColumn<bool>("readsSelection");
+    QTest::newRow("nothing") << "nothing" << false << false << false << false << false << false
+                             << false;
+    QTest::newRow("an assistive client that is no screen reader")
+        << "an assistive client that is no screen reader" << false << false << false << false
+        << false << false << false;
+    QTest::newRow("Orca 43") << "Orca 43" << true << false << true << true << false << false
+                             << false;
+    QTest::newRow("Orca 46") << "Orca 46" << true << true << true << true << false << false
+                             << false;
+    QTest::newRow("Orca 48") << "Orca 48" << true << true << false << false << true << true << true;
+    QTest::newRow("Orca of an unknown release that hears announcements")
+        << "Orca of an unknown release that hears announcements" << true << true << false << false
+        << true << true << true;
+    QTest::newRow("another screen reader")
+        << "another screen reader" << true << false << true << true << false << false << false;
+}
+
+void TestAccessible::screenReaderHabits() {
+    QFETCH(QString, who);
+    QFETCH(bool, reads);
+    QFETCH(bool, hearsAnnouncements);
+    QFETCH(bool, readsAfterTabbingIn);
+    QFETCH(bool, readsAfterReturn);
+    QFETCH(bool, readsAfterUp);
+    QFETCH(bool, readsAfterCtrlEnd);
+    QFETCH(bool, readsSelection);
+    Listening listening(who);
+    const ScreenReader& reader = ScreenReader::Current();
+    QCOMPARE(reader.Reads(), reads);
+    QCOMPARE(reader.HearsAnnouncements(), hearsAnnouncements);
+    QCOMPARE(reader.ReadsInsertionAfterTabbingIn(), readsAfterTabbingIn);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_Return, Qt::NoModifier), readsAfterReturn);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_Up, Qt::NoModifier), readsAfterUp);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_End, Qt::ControlModifier), readsAfterCtrlEnd);
+    QCOMPARE(reader.ReadsInsertionAfter(Qt::Key_A, Qt::NoModifier), false); // the user's echo
+    QCOMPARE(reader.ReadsSelectionAtEachChange(), readsSelection);
+}
+
+void TestAccessible::announcementsReachTheListener_data() {
+    QTest::addColumn<QString>("who");
+    // Whether a notification carries it, built with Qt 6.4, and with Qt 6.8 (which has an
+    // announcement event: without the notification, the event carries it).
+    QTest::addColumn<bool>("notifiedWithQt64");
+    QTest::addColumn<bool>("notifiedWithQt68");
+    QTest::newRow("Orca 43") << "Orca 43" << true << true;
+    QTest::newRow("Orca 46") << "Orca 46" << true << false;
+    QTest::newRow("Orca 48") << "Orca 48" << true << false;
+    QTest::newRow("another screen reader") << "another screen reader" << true << true;
+}
+
+void TestAccessible::announcementsReachTheListener() {
+    QFETCH(QString, who);
+    QFETCH(bool, notifiedWithQt64);
+    QFETCH(bool, notifiedWithQt68);
+    Listening listening(who);
+    QWidget window;
+    platform::speech::Announce(&window, "COM1 is open.", platform::speech::Urgency::Assertive);
+    const bool notified =
+        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? notifiedWithQt68 : notifiedWithQt64;
+    QCOMPARE(NotificationIn(&window), notified ? QString("COM1 is open.") : QString());
+}
+
+void TestAccessible::arrivalsAreNotReadTwice_data() {
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("then"); // how the user came to the box: "Tab", or the key pressed
+    QTest::addColumn<bool>("said");    // by the program (else the screen reader reads it itself)
+    QTest::newRow("Orca 43, Tab into the box") << "Orca 43" << "Tab" << false;
+    QTest::newRow("Orca 43, Return") << "Orca 43" << "Return" << false;
+    QTest::newRow("Orca 43, Up") << "Orca 43" << "Up" << true;
+    QTest::newRow("Orca 46, Tab into the box") << "Orca 46" << "Tab" << false;
+    QTest::newRow("Orca 46, Up") << "Orca 46" << "Up" << true;
+    QTest::newRow("Orca 48, Tab into the box") << "Orca 48" << "Tab" << true;
+    QTest::newRow("Orca 48, Up") << "Orca 48" << "Up" << false;
+    QTest::newRow("Orca 48, Ctrl+End") << "Orca 48" << "Ctrl+End" << false;
+    QTest::newRow("Orca 48, a letter") << "Orca 48" << "A" << true;
+    QTest::newRow("no screen reader, Tab into the box")
+        << "an assistive client that is no screen reader" << "Tab" << true;
+}
+
+void TestAccessible::arrivalsAreNotReadTwice() {
+    QFETCH(QString, who);
+    QFETCH(QString, then);
+    QFETCH(bool, said);
+    Listening listening(who);
+    QWidget window;
+    auto* before = new QWidget(&window);
+    auto* speaker = new QWidget(&window);
+    for (QWidget* field : {before, speaker})
+        field->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(before, speaker);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList heard;
+    platform::speech::SpokenFeed feed(speaker, QString::fromLatin1(kSpokenMoreArrived),
+                                      [&heard](const QString& text) { heard << text; });
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(speaker->hasFocus());
+    if (then != "Tab") {
+        const QKeySequence key(then);
+        QTest::keyClick(speaker, key[0].key(), key[0].keyboardModifiers());
+    }
+    feed.Append("a line\n");
+    QTest::qWait(platform::speech::SpokenFeed::kRestMs + 200); // when it would be said
+    QCOMPARE(heard, said ? QStringList{"a line"} : QStringList{});
+}
+
+void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut_data() {
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<bool>("selected"); // all of the box, else the caret stays where it was
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("an assistive client that is no screen reader")
+        << "an assistive client that is no screen reader" << true;
+    QTest::newRow("Orca 43") << "Orca 43" << true;
+    QTest::newRow("Orca 46") << "Orca 46" << true;
+    QTest::newRow("Orca 48") << "Orca 48" << false;
+}
+
+void TestAccessible::theBoxSelectsAnArrivalUnlessItIsReadOut() {
+    QFETCH(QString, who);
+    QFETCH(bool, selected);
+    Listening listening(who);
+    StartedView fixture;
+    fixture.view.show();
+    fixture.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.view));
+    auto* box =
+        qobject_cast<platform::ui::MultiLineEdit*>(fixture.view.m_editReceive.GetSafeHwnd());
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(fixture.ReceiveOnce("first\r\n"));
+    box->Flush();
+    QVERIFY(fixture.ReceiveOnce("second\r\n"));
+    box->Flush();
+    const QTextCursor cursor = box->textCursor();
+    const int length = int(box->document()->characterCount()) - 1;
+    if (selected) {
+        // Ctrl+C copies all that arrived.
+        QCOMPARE(cursor.selectionStart(), 0);
+        QCOMPARE(cursor.selectionEnd(), length);
+    } else {
+        QVERIFY(!cursor.hasSelection());
+    }
+}
+
+void TestAccessible::keysTypedAheadLandWhereTyped_data() {
+    QTest::addColumn<QString>("keys"); // typed from the received box, faster than it handles them
+    QTest::addColumn<QString>("baudrate");
+    QTest::addColumn<QString>("dataBits");
+    QTest::newRow("Tab 19200") << "Tab 1 9 2 0 0" << "19200" << "8";
+    QTest::newRow("Tab 19200 Tab 7") << "Tab 1 9 2 0 0 Tab 7" << "19200" << "7";
+    QTest::newRow("Tab Tab 7") << "Tab Tab 7" << "9600" << "7";
+}
+
+void TestAccessible::keysTypedAheadLandWhereTyped() {
+    QFETCH(QString, keys);
+    QFETCH(QString, baudrate);
+    QFETCH(QString, dataBits);
+    Listening listening("Orca 43"); // fields take the focus only after it is reported
+    StartedView fixture(false);
+    CSorvaneView& view = fixture.view;
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QWidget* box = view.m_editReceive.GetSafeHwnd();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QCoreApplication::processEvents(); // its focus reported, nothing waits
+    // All of them before the event loop turns once, as keys that waited for a busy program are
+    // handled (QTest's own key clicks let it turn in between), each to where the focus is.
+    for (const QString& key : keys.split(' ')) {
+        const int code = QKeySequence(key)[0].key();
+        const QString text = code == Qt::Key_Tab ? QString("\t") : key;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent typed(type, code, Qt::NoModifier, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &typed);
+        }
+    }
+    auto fieldText = [&view](int id) {
+        return qobject_cast<QComboBox*>(view.GetDlgItem(id))->currentText();
+    };
+    QTRY_COMPARE(fieldText(IDC_COMBO_BAUDRATE), baudrate);
+    QTRY_COMPARE(fieldText(IDC_COMBO_DATABITS), dataBits);
+    QTest::qWait(100); // and nothing later takes them elsewhere
+    QCOMPARE(fieldText(IDC_COMBO_BAUDRATE), baudrate);
+    QCOMPARE(fieldText(IDC_COMBO_DATABITS), dataBits);
 }
 
 QTEST_MAIN(TestAccessible)

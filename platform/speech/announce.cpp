@@ -1,5 +1,7 @@
 #include "platform/speech/announce.h"
 
+#include "platform/speech/screen_reader.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QStatusBar>
@@ -30,8 +32,7 @@ public:
     }
 };
 
-// Only Qt before 6.8, which has no announcement event, announces through the notice.
-[[maybe_unused]] QAccessibleInterface* NoticeInterface(const QString& className, QObject* object) {
+QAccessibleInterface* NoticeInterface(const QString& className, QObject* object) {
     if (object && className == QLatin1String(Notice::staticMetaObject.className()))
         return new AccessibleNotice(static_cast<QWidget*>(object));
     return nullptr;
@@ -40,15 +41,19 @@ public:
 } // namespace
 
 void Announce(QWidget* from, const QString& message, Urgency urgency) {
-    if (!QAccessible::isActive() || message.isEmpty())
+    const ScreenReader& listener = ScreenReader::Current();
+    if (!listener.Listens() || message.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(from->window(), message);
-    announcement.setPoliteness(urgency == Urgency::Assertive
-                                   ? QAccessible::AnnouncementPoliteness::Assertive
-                                   : QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&announcement);
-#else
+    if (listener.HearsAnnouncements()) {
+        QAccessibleAnnouncementEvent announcement(from->window(), message);
+        announcement.setPoliteness(urgency == Urgency::Assertive
+                                       ? QAccessible::AnnouncementPoliteness::Assertive
+                                       : QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&announcement);
+        return;
+    }
+#endif
     (void)urgency; // a notification has no urgency of its own
     // Before the first notice exists, so that the interface Qt makes for it is a notice's.
     static const bool installed = (QAccessible::installFactory(&NoticeInterface), true);
@@ -66,7 +71,6 @@ void Announce(QWidget* from, const QString& message, Urgency urgency) {
     notice->message = message;
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-#endif
 }
 
 } // namespace platform::speech

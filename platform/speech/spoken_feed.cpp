@@ -1,8 +1,8 @@
 #include "platform/speech/spoken_feed.h"
 
 #include "platform/speech/announce.h"
+#include "platform/speech/screen_reader.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -21,31 +21,11 @@ SpokenFeed::SpokenFeed(QWidget* speaker, QString moreArrived, Say say)
     speaker->installEventFilter(this);
 }
 
-namespace {
-
-// Whether Orca reads text inserted into the focused field itself after `key`.
-bool ScreenReaderReadsAfter(const QKeyEvent& key) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const int code = key.key();
-    return code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp ||
-           code == Qt::Key_PageDown || key.modifiers().testFlag(Qt::ControlModifier);
-#else
-    const int code = key.key();
-    return code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab ||
-           code == Qt::Key_Backtab;
-#endif
-}
-
-// Whether Orca reads text inserted into the field it just focused itself.
-constexpr bool kScreenReaderReadsAfterTab = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
-
-} // namespace
-
 bool SpokenFeed::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        m_readByScreenReader = kScreenReaderReadsAfterTab &&
+        m_readByScreenReader = ScreenReader::Current().ReadsInsertionAfterTabbingIn() &&
                                (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
         break;
     }
@@ -53,7 +33,8 @@ bool SpokenFeed::eventFilter(QObject*, QEvent* event) {
         m_readByScreenReader = false;
         break;
     case QEvent::KeyPress:
-        m_readByScreenReader = ScreenReaderReadsAfter(*static_cast<QKeyEvent*>(event));
+        m_readByScreenReader =
+            ScreenReader::Current().ReadsInsertionAfter(*static_cast<QKeyEvent*>(event));
         break;
     default:
         break;
@@ -62,7 +43,7 @@ bool SpokenFeed::eventFilter(QObject*, QEvent* event) {
 }
 
 void SpokenFeed::Append(const QString& text) {
-    if (text.isEmpty() || (!m_say && !QAccessible::isActive()))
+    if (text.isEmpty() || (!m_say && !ScreenReader::Current().Listens()))
         return;
     if (m_readByScreenReader && m_speaker->hasFocus()) {
         Clear(); // what waited would be read after what Orca reads now

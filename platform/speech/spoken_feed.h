@@ -9,11 +9,10 @@
 // saying that more came: a flood costs a few seconds of speech, never minutes of it. Nothing is
 // gathered while no assistive technology listens.
 //
-// Orca itself reads text inserted into the focused field after some keys, and which keys depends
-// on its release: Orca 43 (Debian 12, with Qt 6.4) after Tab or Return (it takes the text for a
-// completion), Orca 48 (Debian 13, with Qt 6.8) after Up, Down, Page Up, Page Down or a Ctrl
-// chord, and not after Tab. While the speaker has the focus and its last key is one of those of
-// the Orca that comes with this Qt, the feed stays quiet, so a line is never read twice.
+// A screen reader may read text inserted into the focused field itself after some keys, and
+// which keys depends on the screen reader and its release (see ScreenReader). While the speaker
+// has the focus and its last key is one of those of the screen reader that listens, the feed
+// stays quiet, so a line is never read twice.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -58,7 +57,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_quietAt = 0;              // when the last utterance is taken to end, on m_clock
-    bool m_readByScreenReader = false; // Orca reads insertions itself after its last key
+    bool m_readByScreenReader = false; // the screen reader reads insertions after the last key
 };
 
 } // namespace platform::speech

@@ -2,8 +2,11 @@
 
 #include "platform/ui/widgets.h"
 
+#include "platform/speech/screen_reader.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -209,8 +212,10 @@ private:
 // heard). Delivered on the next turn of the event loop, the field's own handling comes after the
 // report and looks the same on screen. Keys typed right behind the Tab (typing ahead, or while
 // the program was busy) may be handled before that turn: they wait behind the focus, with the
-// field's losing it, and follow it in the order they came, so they land as typed and are not
-// selected and replaced by the field's taking the focus. Only while assistive technology listens.
+// field's losing it, and follow it in the order they came, each to where the focus is by then,
+// so they land as typed (a Tab among them moves on, and the keys after it go to the next field)
+// and are not selected and replaced by the field's taking the focus. Only while assistive
+// technology listens.
 class FocusReportedFirst : public QObject {
 public:
     using QObject::QObject;
@@ -223,7 +228,8 @@ public:
             m_waiting.emplace_back(event->clone());
             return true;
         }
-        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+        if (event->type() != QEvent::FocusIn ||
+            !platform::speech::ScreenReader::Current().Listens())
             return false;
         m_focusPending = true;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -252,9 +258,18 @@ private:
         m_delivering = true;
         QFocusEvent focusIn(QEvent::FocusIn, reason);
         QCoreApplication::sendEvent(field, &focusIn);
-        for (const std::unique_ptr<QEvent>& event : waiting)
-            if (field)
-                QCoreApplication::sendEvent(field, event.get());
+        // The keys go to the field until one of them (a Tab) moves the focus on; those after it
+        // go where the focus went, which holds them behind its own focus in turn.
+        QWidget* const focusBefore = QApplication::focusWidget();
+        bool movedOn = false;
+        for (const std::unique_ptr<QEvent>& event : waiting) {
+            QWidget* to = field;
+            if (movedOn && event->type() != QEvent::FocusOut)
+                to = QApplication::focusWidget();
+            if (to)
+                QCoreApplication::sendEvent(to, event.get());
+            movedOn = movedOn || QApplication::focusWidget() != focusBefore;
+        }
         m_delivering = false;
     }
 

@@ -1,8 +1,8 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/language/language.h"
+#include "platform/speech/screen_reader.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -107,10 +107,6 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 const CString& MultiLineEdit::Text() const {
-    if (m_widgetAhead) {
-        m_text = toPlainText().toUtf8();
-        m_widgetAhead = false;
-    }
     return m_text;
 }
 
@@ -120,7 +116,6 @@ void MultiLineEdit::SetText(const CString& text) {
         SetTextEdited(text, Text().size(), 0);
         return;
     }
-    m_widgetAhead = false;
     m_editKnown = false;
     m_text = text;
     m_selStart = m_selEnd = -1;
@@ -129,13 +124,6 @@ void MultiLineEdit::SetText(const CString& text) {
 }
 
 void MultiLineEdit::SetTextEdited(const CString& text, qsizetype dropped, qsizetype added) {
-    if (m_widgetAhead) {
-        // The user typed into the box: the edit is told against what it shows now.
-        m_shownDisplay = toPlainText();
-        m_shown = Text();
-        m_shownValid = m_editKnown = true;
-        m_editDropped = m_editAdded = 0;
-    }
     const CString& before = Text();
     if (dropped > before.size()) { // the trim took the head of the addition too
         added -= dropped - before.size();
@@ -158,7 +146,6 @@ void MultiLineEdit::SetTextEdited(const CString& text, qsizetype dropped, qsizet
     } else if (!holds) {
         m_editKnown = false;
     }
-    m_widgetAhead = false;
     m_text = text;
     m_selStart = m_selEnd = -1;
     ScheduleFlush();
@@ -299,10 +286,10 @@ void MultiLineEdit::ShowSelection() {
 }
 
 bool MultiLineEdit::ReviewedByScreenReader() {
-    // Orca 48 (Debian 13, with Qt 6.8) reads a selection made anew at each arrival, and an
-    // insertion that is selected, so a line was said two or three times; Orca 43 (Debian 12,
-    // with Qt 6.4) says nothing of it, and "blank" for a caret left to move with the insertion.
-    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QAccessible::isActive();
+    // One that reads a selection made anew at each arrival (Orca 48) would say a line two or three
+    // times; Orca 43 says nothing of it, and "blank" for a caret left to move with the insertion.
+    // Any other assistive client (or none) leaves the selection to the user's eyes.
+    return platform::speech::ScreenReader::Current().ReadsSelectionAtEachChange();
 }
 
 void MultiLineEdit::GetSelection(int& start, int& end) const {
@@ -352,8 +339,17 @@ void ProgressControl::Flush() {
 void MultiLineEdit::OnWidgetEdited() {
     if (m_flushing)
         return;
-    m_widgetAhead = true; // the user typed into the box
-    m_shownValid = false;
+    if (m_dirty && (!m_shownValid || m_shown != m_text)) {
+        // Typed over text not shown yet: what arrived is shown whole at the next frame.
+        m_shownValid = false;
+    } else {
+        // The user typed into the box: its text is what it shows now, and the next arrival is
+        // told as an edit of that, so only what arrives is read out.
+        m_shownDisplay = toPlainText();
+        m_text = m_shown = m_shownDisplay.toUtf8();
+        m_shownValid = m_editKnown = true;
+        m_editDropped = m_editAdded = 0;
+    }
     emit TextChanged();
 }
 

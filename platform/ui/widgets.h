@@ -78,10 +78,9 @@ private:
     void ShowSelection();
     static bool ReviewedByScreenReader();
 
-    mutable CString m_text;
-    mutable bool m_widgetAhead = false; // the user typed: the widget holds the newer text
-    CString m_shown;                    // what the widget shows, while m_shownValid
-    QString m_shownDisplay;             // the same as laid out in the widget
+    CString m_text;
+    CString m_shown;        // what the widget shows, while m_shownValid
+    QString m_shownDisplay; // the same as laid out in the widget
     bool m_shownValid = false;
     // While m_editKnown, m_text is m_shown less its first m_editDropped bytes, with m_editAdded
     // bytes appended.

@@ -80,33 +80,50 @@ def check_form(frame):
     return form
 
 
+# Keys typed from the received box (where the focus starts) while the program is busy, and what
+# each field then holds: (keys, {field: text}).
+TYPED_AHEAD = [
+    (["Tab", "1", "9", "2", "0", "0"], {"Baudrate": "19200", "Data Bits": "8"}),
+    (["Tab", "1", "1", "5", "2", "0", "0", "Tab", "7"], {"Baudrate": "115200", "Data Bits": "7"}),
+]
+
+
 def check_typing_ahead(form, program):
     """Keys typed right behind a Tab while the program is busy (stopped here, so that they all
-    wait for it) land in the field the Tab reached, as typed: the field takes the focus, selects
-    what it held, and the keys replace it. Run first, while the focus is where it starts."""
+    wait for it) land where they were typed: the field the Tab reached takes the focus, selects
+    what it held, and the keys replace it; a Tab among them moves on, and the keys after it go
+    to the next field. Run first, while the focus is where it starts."""
     window = wait_for(lambda: subprocess.run(
         ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
         text=True).stdout.split(), "the main window for the keyboard")[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    time.sleep(0.5)
-    os.kill(program, signal.SIGSTOP)
-    try:
-        subprocess.run(["xdotool", "key", "--delay", "20", "Tab", "1", "9", "2", "0", "0"],
-                       check=True)
-    finally:
-        os.kill(program, signal.SIGCONT)
-    baudrate = by_name(form, R.COMBO_BOX, "Baudrate")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=30)
+    box = by_name(form, R.TEXT, "Received data")
 
-    def value():
-        field = find(baudrate, lambda n: n.get_role() == R.TEXT) or baudrate
+    def value(name):
+        combo = by_name(form, R.COMBO_BOX, name)
+        field = find(combo, lambda n: n.get_role() == R.TEXT) or combo
         # Through the interface's own functions: newer libatspi's Accessible has a get_text of
         # its own, which takes no range.
         return Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field))
 
-    wait_for(lambda: value() in ("19200", "960019200") or None, "the keys typed reached a field",
-             seconds=10)
-    check(value() == "19200", "keys typed right behind a Tab replace what the field held: %r"
-          % value())
+    for keys, wanted in TYPED_AHEAD:
+        wait_for(lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED) or None,
+                 "the focus in the received box", seconds=10)
+        time.sleep(0.5)
+        os.kill(program, signal.SIGSTOP)
+        try:
+            subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True, timeout=30)
+        finally:
+            os.kill(program, signal.SIGCONT)
+        end = time.monotonic() + 10
+        while time.monotonic() < end and any(value(n) != v for n, v in wanted.items()):
+            time.sleep(0.1)
+        got = {name: value(name) for name in wanted}
+        check(got == wanted, "%s typed ahead: the fields hold %r, not %r"
+              % (" ".join(keys), got, wanted))
+        # Back to the box for the next row.
+        subprocess.run(["xdotool", "key", "--delay", "100", *(["shift+Tab"] * keys.count("Tab"))],
+                       check=True, timeout=30)
 
 
 def check_menus(frame):

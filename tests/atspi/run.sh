@@ -32,6 +32,11 @@ pids+=("$program")
 status=0
 /usr/bin/python3 "$here/check_tree.py" "$program" || status=1
 kill -TERM "$program" 2>/dev/null || true
+# Waited for 10 s at most: one that ignores SIGTERM is killed, and that fails the run.
+if ! timeout 10 tail --pid="$program" -f /dev/null; then
+    echo "FAIL: the program did not exit within 10 s of SIGTERM: killed"
+    kill -KILL "$program" 2>/dev/null || true
+fi
 wait "$program" || { echo "FAIL: the program did not exit cleanly on SIGTERM"; status=1; }
 [ $status -eq 0 ] || { echo "--- program output ---"; cat "$work/sorvane.log"; }
 exit $status

@@ -26,14 +26,17 @@
 
 #include <asm/termbits.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -132,10 +135,14 @@ void Send(CSorvaneView& view, const QByteArray& text, int count = 1) {
     view.OnSend1();
 }
 
-// What the process holds: every descriptor, every thread, and its resident memory.
+// What the process holds: every descriptor, every thread, the heap in use, and its resident
+// memory. The heap in use (what the allocator handed out and has not had back, in every arena and
+// mapping) is what a leak grows; resident memory also moves with what the allocator keeps and
+// when the kernel takes pages back, so it is reported, not judged.
 struct Held {
     int descriptors = 0;
     int threads = 0;
+    qint64 heapBytes = 0;
     qint64 residentKiB = 0;
 };
 
@@ -147,6 +154,8 @@ Held HeldNow() {
     };
     held.descriptors = entries("/proc/self/fd");
     held.threads = entries("/proc/self/task");
+    const struct mallinfo2 heap = ::mallinfo2();
+    held.heapBytes = qint64(heap.uordblks) + qint64(heap.hblkhd);
     QFile status("/proc/self/status");
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
@@ -156,7 +165,38 @@ Held HeldNow() {
 }
 
 // The moments a board can leave the bus at, as a user meets them.
-enum class Moment { Idle, DuringOpen, SendRun, FloodAscii, FloodHex, BoxStillOpen, DuringClose };
+enum class Moment { Idle, DuringOpen, SendRun, FloodAscii, FloodHex, BehindTheBox, DuringClose };
+
+// How a departure that races Open Com or Close Com ended; both endings of each race are right,
+// and the storm must meet each.
+constexpr char kOpenedThenLost[] = "opened, then lost";
+constexpr char kRefused[] = "refused by Open Com";
+constexpr char kLostBeforeClose[] = "lost before Close Com";
+constexpr char kClosedFirst[] = "closed first";
+
+QByteArrayList RaceOutcomes(Moment moment) {
+    switch (moment) {
+    case Moment::DuringOpen:
+        return {kOpenedThenLost, kRefused};
+    case Moment::DuringClose:
+        return {kLostBeforeClose, kClosedFirst};
+    default:
+        return {};
+    }
+}
+
+// The storm's heap budget, after its settling rounds. A departure gives back all its open took
+// (1 MiB of input queue, a 64 KiB read buffer, the output queue): what stays is a few hundred
+// bytes a round, except where a flood passes through the receive box, whose document lets its
+// text buffer grow by doubling to some 128 KiB before it compacts it (some 13 KiB a departure
+// over ten rounds at worst).
+constexpr qint64 kHeapPerDepartureBytes = 32 * 1024;
+// The soak's: what the heap in use may grow by while bytes move through the box, whatever moved
+// (its document's text buffer grows by doubling to some 128 KiB between compactions, about
+// every 500 KB received), and for each MiB received (a MiB is some 14,000 frames: anything kept
+// per frame, even one small allocation, grows the heap by 400 KiB a MiB at least).
+constexpr qint64 kSoakHeapBytes = 256 * 1024;
+constexpr qint64 kSoakHeapPerMiB = 16 * 1024;
 
 // The far end's flood from its first line, as long as `size` at least; in hex as the box and
 // the capture show it ("30 30 ..." with a space after each byte).
@@ -471,20 +511,27 @@ void TestHardware::unplugStorm_data() {
     QTest::newRow("during a send run") << Moment::SendRun;
     QTest::newRow("in a flood, ASCII, capture on") << Moment::FloodAscii;
     QTest::newRow("in a flood, hex, capture on") << Moment::FloodHex;
-    QTest::newRow("while the last box is open") << Moment::BoxStillOpen;
+    QTest::newRow("back and gone again behind the box") << Moment::BehindTheBox;
     QTest::newRow("during Close Com") << Moment::DuringClose;
 }
 
 // A board that leaves the bus again and again, at one moment each row: after every departure
 // one box (none where Close Com came first), the port closed, the capture a prefix of what the
 // far end sent; after every round, descriptors and threads where the first round left them;
-// across the rounds, resident memory flat. Open Com on the same name starts every round.
+// once the first rounds have settled, each departure gives back the heap its open took. Where
+// more than one ending is right, each must have been met. Open Com on the same name starts every
+// round.
 void TestHardware::unplugStorm() {
     QFETCH(Moment, moment);
     const int rounds = Env("SORVANE_TEST_STORM").toInt();
     if (m_unplugFolder.isEmpty() || rounds <= 0)
         QSKIP("needs a host that can unplug the board and SORVANE_TEST_STORM=<rounds> "
               "(tests/hw/rig)");
+    // The first rounds fill what the program keeps for good (Qt's caches, the allocator's arenas
+    // for the I/O threads); the heap is judged over the rest.
+    const int settling = std::max(1, rounds / 3);
+    if (rounds < settling + 3)
+        QFAIL("the storm needs 4 rounds at least: its memory is judged after the first third");
     RequireEcho();
     // A row that failed half-way may have left the board off the bus.
     QVERIFY(AskHost("plug"));
@@ -492,7 +539,7 @@ void TestHardware::unplugStorm() {
     QTemporaryDir dir;
     m_outcomes.clear();
     Held first;
-    qint64 peakKiB = 0;
+    std::vector<qint64> heap; // in use after each round
     for (int round = 0; round < rounds; ++round) {
         if (!DeviceBack())
             QFAIL(("round " + QByteArray::number(round) + ": " + m_device + " is not there")
@@ -518,21 +565,34 @@ void TestHardware::unplugStorm() {
                                 .arg(held.threads)
                                 .arg(first.descriptors)
                                 .arg(first.threads)));
-        peakKiB = std::max(peakKiB, held.residentKiB);
+        heap.push_back(held.heapBytes);
     }
     const Held last = HeldNow();
     QByteArrayList outcomes;
     for (auto it = m_outcomes.cbegin(); it != m_outcomes.cend(); ++it)
         outcomes.append(QByteArray::number(it.value()) + " " + it.key());
-    qInfo("%d departures%s%s; %d descriptors and %d threads after each round; resident %lld KiB "
-          "after the first round, %lld at the end, peak %lld",
+    const qint64 settled = heap[size_t(settling - 1)];
+    QByteArrayList steps; // each judged round's heap against the round before, in bytes
+    for (size_t i = size_t(settling); i < heap.size(); ++i)
+        steps.append((heap[i] >= heap[i - 1] ? "+" : "") +
+                     QByteArray::number(heap[i] - heap[i - 1]));
+    const qint64 perDeparture = (heap.back() - settled) / (rounds - settling);
+    qInfo("%d departures%s%s; %d descriptors and %d threads after each round; heap in use %lld "
+          "bytes after %d rounds, then by round %s: %lld bytes a departure; "
+          "resident %lld KiB after the first round, %lld at the end",
           rounds, outcomes.isEmpty() ? "" : ": ", outcomes.join(", ").constData(),
-          first.descriptors, first.threads, first.residentKiB, last.residentKiB, peakKiB);
-    // Flat: what grows with every departure would show as 20 KiB a round at least (the I/O
-    // buffers of one open); the allowance is the allocator's own slack.
-    QVERIFY2(last.residentKiB - first.residentKiB <= 2048,
-             qPrintable(QStringLiteral("resident memory grew by %1 KiB")
-                            .arg(last.residentKiB - first.residentKiB)));
+          first.descriptors, first.threads, settled, settling, steps.join(' ').constData(),
+          perDeparture, first.residentKiB, last.residentKiB);
+    // A departure that kept its open's queues, or only its read buffer, grows the heap by more
+    // than this every round.
+    QVERIFY2(perDeparture <= kHeapPerDepartureBytes,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes a departure after settling, "
+                                       "%2 at most")
+                            .arg(perDeparture)
+                            .arg(kHeapPerDepartureBytes)));
+    for (const QByteArray& outcome : RaceOutcomes(moment))
+        QVERIFY2(m_outcomes.value(outcome) > 0,
+                 ("the storm never met \"" + outcome + "\": " + outcomes.join(", ")).constData());
 
     // Back on the bus, the same name opens and carries bytes.
     QVERIFY(DeviceBack());
@@ -557,7 +617,14 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
     switch (moment) {
     case Moment::DuringOpen: {
         QVERIFY(Ask("unplug"));
-        std::this_thread::sleep_for(stagger);
+        if (round % 5 == 4) {
+            // Every fifth round the board is surely gone first: Open Com must refuse it.
+            QVERIFY(HostDone());
+            QVERIFY(QTest::qWaitFor(
+                [&] { return !QFile::exists(QString::fromLocal8Bit(m_device)); }, 10000));
+        } else {
+            std::this_thread::sleep_for(stagger);
+        }
         const bool opened = OpenWith(hw, m_device, form);
         QVERIFY(HostDone());
         // Either the device went first and Open Com says so, or it went after.
@@ -565,7 +632,7 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
         const QByteArray text = hw.boxes.LastText();
         QVERIFY2(opened ? text == kMsgDisconnected : text.startsWith(kMsgCannotOpen),
                  text.constData());
-        ++m_outcomes[opened ? "opened, then lost" : "refused by Open Com"];
+        ++m_outcomes[opened ? kOpenedThenLost : kRefused];
         break;
     }
     case Moment::DuringClose: {
@@ -573,14 +640,20 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
         QTest::qWait(50);
         QVERIFY(Ask("unplug"));
         // Half the rounds press Close Com with the event loop idle meanwhile (the departure
-        // waits in the queue behind the press), half with it running (the departure may be
-        // handled first, and then Close Com is no longer there to press).
+        // waits in the queue behind the press: Close Com first), the others with it running
+        // (the departure may be handled first, and then Close Com is no longer there to press);
+        // every fourth round waits for the departure to be handled (the departure first).
+        QWidget* const closeButton = hw.view.GetDlgItem(IDC_BUTTON_CLOSE);
         const int pause = round * 11 % 150;
-        if (round % 2)
+        if (round % 4 == 3) {
+            QVERIFY(HostDone());
+            QTRY_VERIFY_WITH_TIMEOUT(!closeButton->isEnabled(), 10000);
+        } else if (round % 2) {
             QTest::qWait(pause);
-        else
+        } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        const bool pressed = hw.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled();
+        }
+        const bool pressed = closeButton->isEnabled();
         if (pressed)
             hw.view.OnCloseCom();
         QVERIFY(HostDone());
@@ -588,17 +661,21 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
         // Close Com first: no box; the departure first: its one box.
         QVERIFY2(pressed ? hw.boxes.Count() == 0 || disconnected() : disconnected(),
                  hw.boxes.LastText().constData());
-        ++m_outcomes[hw.boxes.Count() ? "lost before Close Com" : "closed first"];
+        ++m_outcomes[hw.boxes.Count() ? kLostBeforeClose : kClosedFirst];
         break;
     }
-    case Moment::BoxStillOpen: {
-        // While "Com Port Disconnected!" waits for OK, the board comes back and goes again.
+    case Moment::BehindTheBox: {
+        // The port is closed before "Com Port Disconnected!" shows, so a board that comes back
+        // and goes again while the box waits for OK meets no open port: nothing more may come
+        // of it (one box, the port still closed after it).
         QByteArrayList shown;
         bool again = false;
+        bool closedAtBox = false;
         auto previous =
             platform::ui::SetMessageBoxHandler([&](const platform::ui::MessageBoxRequest& request) {
                 shown.append(request.text);
                 if (shown.size() == 1) {
+                    closedAtBox = hw.view.m_hComm.load() == nullptr;
                     again = AskHost("plug") && DeviceBack() && AskHost("unplug");
                     QTest::qWait(300);
                 }
@@ -609,6 +686,8 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
         const bool settled = QTest::qWaitFor([&] { return !shown.isEmpty() && again; }, 20000);
         QTest::qWait(300);
         platform::ui::SetMessageBoxHandler(std::move(previous));
+        // First, as a port still open holds the old device: the board could not come back.
+        QVERIFY2(closedAtBox, "the port was still open when its box showed");
         QVERIFY(opened && unplugged && settled);
         QCOMPARE(shown, QByteArrayList{kMsgDisconnected});
         break;
@@ -658,7 +737,8 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
 // Sending and receiving at once for as long as asked, through an echoing far end, capture on:
 // the capture (read as it grows, so memory stays small however long the soak) is the sent
 // frames, every byte in order, and as many as the send run counted; descriptors and threads are
-// where they were, resident memory flat. The figures go to the report.
+// where they were; the heap in use does not grow with the bytes moved. The figures go to the
+// report.
 void TestHardware::soakBothWays() {
     const int seconds = Env("SORVANE_TEST_SOAK").toInt();
     if (seconds <= 0)
@@ -693,6 +773,13 @@ void TestHardware::soakBothWays() {
     QElapsedTimer soak;
     soak.start();
     Send(hw.view, line, INT_MAX);
+    // The heap in use and the bytes received so far, every look from a tenth of the way in (the
+    // box full and the buffers made by then).
+    struct Sample {
+        qint64 received;
+        qint64 heapBytes;
+    };
+    std::vector<Sample> samples;
     Held settled{};
     qint64 peakKiB = 0;
     bool intact = true;
@@ -701,9 +788,11 @@ void TestHardware::soakBothWays() {
         intact = checkCapture();
         const Held now = HeldNow();
         peakKiB = std::max(peakKiB, now.residentKiB);
-        // Memory is judged from a tenth of the way in, once the box is full and the buffers made.
-        if (!settled.residentKiB && soak.elapsed() >= qint64(seconds) * 100)
-            settled = now;
+        if (soak.elapsed() >= qint64(seconds) * 100) {
+            if (samples.empty())
+                settled = now;
+            samples.push_back({checked, now.heapBytes});
+        }
         QVERIFY2(hw.boxes.Count() == 0, hw.boxes.LastText().constData());
     }
     QVERIFY2(intact, qPrintable(QStringLiteral("the capture differs from what was sent near byte "
@@ -722,20 +811,39 @@ void TestHardware::soakBothWays() {
     }
     const double elapsed = double(soak.elapsed()) / 1000;
     const Held after = HeldNow();
-    qInfo("soak of %.0f s: %lld bytes sent, %lld received, %.0f bytes/s each way; resident "
-          "%lld KiB at a tenth of the way, peak %lld, at the end %lld; %d descriptors and %d "
-          "threads before, %d and %d after",
-          elapsed, sent, checked, double(checked) / elapsed, settled.residentKiB, peakKiB,
-          after.residentKiB, before.descriptors, before.threads, after.descriptors, after.threads);
+    // The heap's floor (its lowest look: bytes in flight only ever add) in the first and the last
+    // quarter of the looks, against the bytes received between the two.
+    const auto floorOf = [&](size_t from, size_t to) {
+        return *std::min_element(
+            samples.begin() + qsizetype(from), samples.begin() + qsizetype(to),
+            [](const Sample& a, const Sample& b) { return a.heapBytes < b.heapBytes; });
+    };
+    QVERIFY2(samples.size() >= 8, "the soak is too short to judge its memory: 2 s at least");
+    const size_t quarter = samples.size() / 4;
+    const Sample early = floorOf(0, quarter);
+    const Sample late = floorOf(samples.size() - quarter, samples.size());
+    const double movedMiB = double(late.received - early.received) / (1 << 20);
+    const qint64 growth = late.heapBytes - early.heapBytes;
+    const qint64 allowed = kSoakHeapBytes + qint64(double(kSoakHeapPerMiB) * movedMiB);
+    qInfo("soak of %.0f s: %lld bytes sent, %lld received, %.0f bytes/s each way; heap in use "
+          "%lld bytes early on, %lld late, %.2f MiB received between: grew %lld bytes, %lld "
+          "allowed; resident %lld KiB at a tenth of the way, peak %lld, at the end %lld; %d "
+          "descriptors and %d threads before, %d and %d after",
+          elapsed, sent, checked, double(checked) / elapsed, early.heapBytes, late.heapBytes,
+          movedMiB, growth, allowed, settled.residentKiB, peakKiB, after.residentKiB,
+          before.descriptors, before.threads, after.descriptors, after.threads);
     QCOMPARE(checked, sent);
     QCOMPARE(QFileInfo(capture).size(), sent);
     QVERIFY(sent > 0);
     // Capture stopped: its descriptor is gone; the send run's worker is idle, not ended.
     QCOMPARE(after.descriptors, before.descriptors - 1);
     QCOMPARE(after.threads, before.threads);
-    QVERIFY2(after.residentKiB - settled.residentKiB <= 2048,
-             qPrintable(QStringLiteral("resident memory grew by %1 KiB")
-                            .arg(after.residentKiB - settled.residentKiB)));
+    QVERIFY2(growth <= allowed,
+             qPrintable(QStringLiteral("the heap in use grew by %1 bytes while %2 MiB came back, "
+                                       "%3 allowed")
+                            .arg(growth)
+                            .arg(movedMiB, 0, 'f', 2)
+                            .arg(allowed)));
     hw.view.OnCloseCom();
 }
 

@@ -132,20 +132,25 @@ def usbmon_trace(rows, keep_space=False, drop_both=False, keep_dtr_on_close=Fals
     return "\n".join(out) + "\n"
 
 
+# The cases by name, as the judges' failures name them.
+C9600, C115200, C2400 = ("CASE 9600 8N1 rts=1 dtr=1", "CASE 115200 7E2 rts=0 dtr=1",
+                         "CASE 2400 8O1 rts=1 dtr=0")
+REORDERED = [ROWS[1], ROWS[0], ROWS[2]]
+
+
 class JudgeCase(unittest.TestCase):
-    """A judge's table: a good run holds every case; each fault is named and costs a case."""
+    """A judge's table: a good run holds every case; each fault gives exactly the failures
+    written out for it (a check that went quiet, or a failure that only mentions the words,
+    cannot pass) and holds exactly the cases it should."""
 
     def judge(self, trace, rows=None):
         raise NotImplementedError
 
     def assert_each_fails(self, table):
-        """Each (name, trace, expected failure[, the rows the trace is of])."""
-        for name, trace, expected, *rows in table:
+        """Each (name, trace, the failures in order, cases held[, the rows the trace is of])."""
+        for name, trace, expected, held, *rows in table:
             with self.subTest(name):
-                rows = rows[0] if rows else ROWS
-                failures, held = self.judge(trace, rows)
-                self.assertTrue(any(expected in f for f in failures), failures)
-                self.assertLess(held, len(rows))
+                self.assertEqual(self.judge(trace, rows[0] if rows else ROWS), (expected, held))
 
 
 class UartRegisters(JudgeCase):
@@ -155,23 +160,36 @@ class UartRegisters(JudgeCase):
     def test_good_run_holds_every_case(self):
         self.assertEqual(self.judge(uart_trace(ROWS)), ([], len(ROWS)))
 
-    def test_a_case_that_fails_twice_counts_once(self):
-        # Both lines left off: the case's MCR is wrong, and Close Com writes nothing, so the
-        # next case's open is the first write after it. Only that one case did not hold.
-        failures, held = self.judge(uart_trace(ROWS, drop_both=True))
-        self.assertTrue(any("9600 8N1" in f and "MCR" in f for f in failures), failures)
-        self.assertEqual(held, len(ROWS) - 1)
-
     def test_faults_fail(self):
         self.assert_each_fails([
-            ("wrong divisor", uart_trace(ROWS, divisor_off=1), "divisor 13, wanted 12"),
-            ("stick parity", uart_trace(ROWS, stick=True), "LCR 0x3e, wanted 0x1e"),
+            ("wrong divisor", uart_trace(ROWS, divisor_off=1),
+             [f"{C9600}: divisor 13, wanted 12", f"{C115200}: divisor 2, wanted 1",
+              f"{C2400}: divisor 49, wanted 48"], 0),
+            # The first case has no parity, so stick parity cannot show there.
+            ("stick parity", uart_trace(ROWS, stick=True),
+             [f"{C115200}: LCR 0x3e, wanted 0x1e", f"{C2400}: LCR 0x2b, wanted 0x0b"], 1),
+            # The last case has DTR off: Linux writes nothing on its Close Com.
             ("no DTR drop on Close Com", uart_trace(ROWS, keep_dtr_on_close=True),
-             "after Close Com"),
+             [f"{C9600}: after Close Com MCR=0x0b, wanted DTR off and RTS on",
+              f"{C115200}: after Close Com MCR=0x09, wanted DTR off and RTS off"], 1),
             ("RTS dropped with DTR on Close Com", uart_trace(ROWS, drop_rts_on_close=True),
-             "9600 8N1 rts=1 dtr=1: after Close Com MCR=0x08"),
-            ("RTS and DTR swapped", uart_trace(ROWS, swap_lines=True), "MCR"),
-            ("a marker missing", uart_trace(ROWS[:2]), "cases went out"),
+             [f"{C9600}: after Close Com MCR=0x08, wanted DTR off and RTS on"], 2),
+            # The second case then has no Close Com of its own (DTR off): the third case's
+            # open, which raises DTR, is the first write after it.
+            ("RTS and DTR swapped", uart_trace(ROWS, swap_lines=True),
+             [f"{C115200}: MCR 0x0a: DTR 0, RTS 1",
+              f"{C115200}: after Close Com MCR=0x09, wanted DTR off and RTS off",
+              f"{C2400}: MCR 0x09: DTR 1, RTS 0"], 1),
+            # Both lines left off: Close Com writes nothing, so the next case's open is the first
+            # write after it. Only that one case did not hold.
+            ("both lines left off", uart_trace(ROWS, drop_both=True),
+             [f"{C9600}: MCR 0x08: DTR 0, RTS 0",
+              f"{C9600}: after Close Com MCR=0x09, wanted DTR off and RTS on"], 2),
+            ("a marker missing", uart_trace(ROWS[:2]),
+             ["2 cases went out to the UART, 3 were expected"], 2),
+            ("the cases in another order", uart_trace(REORDERED),
+             [f"the cases went out to the UART in another order: {C115200} where {C9600} "
+              "was due"], 3),
         ])
 
 
@@ -183,22 +201,41 @@ class AdapterRequests(JudgeCase):
         self.assertEqual(self.judge(adapter_trace(ROWS)), ([], len(ROWS)))
 
     def test_faults_fail(self):
+        held = "before Close Com the adapter held"
+        left = "wanted DTR dropped and RTS left"
         self.assert_each_fails([
             # Its speed stays at the other program's, so its case and the next read as one.
-            ("a case never held", adapter_trace(ROWS, skip=1), "foreign settings"),
-            # The kernel raised both on open; only the state before Close Com may count.
+            ("a case never held", adapter_trace(ROWS, skip=1),
+             ["the adapter saw 2 foreign settings, wanted one before each of 3 cases"], 0),
+            # The kernel raised both on open; only the state before Close Com may count. Close
+            # Com then leaves RTS off, as it found it, where the case had it on.
             ("both lines dropped when both were asked on", adapter_trace(ROWS, drop_both=True),
-             "9600 8N1"),
+             [f"{C9600}: {held} DTR 0, RTS 0",
+              f"{C9600}: after Close Com the modem request 0x100, {left}"], 2),
             ("speed off", adapter_trace(ROWS).replace("baud rate 9600", "baud rate 9000"),
-             "speed 9000"),
+             [f"{C9600}: {held} speed 9000"], 2),
             ("size, parity and stop bits left as another program had them",
              adapter_trace(ROWS, data_format="parity S, data bits 6, stop bits 2"),
-             "data ('S', 6, 2)"),
-            ("no Close Com", adapter_trace(ROWS, close=None), "Close Com never"),
+             [f"{C9600}: {held} data ('S', 6, 2)", f"{C115200}: {held} data ('S', 6, 2)",
+              f"{C2400}: {held} data ('S', 6, 2)"], 0),
+            ("no Close Com", adapter_trace(ROWS, close=None),
+             [f"{C9600}: Close Com never sent a modem request",
+              f"{C115200}: Close Com never sent a modem request",
+              f"{C2400}: Close Com never sent a modem request"], 0),
             ("Close Com drops RTS too", adapter_trace(ROWS, close=0x300),
-             "the modem request 0x300"),
+             [f"{C9600}: after Close Com the modem request 0x300, {left}",
+              f"{C115200}: after Close Com the modem request 0x300, {left}",
+              f"{C2400}: after Close Com the modem request 0x300, {left}"], 0),
             ("Close Com leaves DTR alone", adapter_trace(ROWS, close=0x0),
-             "the modem request 0x0"),
+             [f"{C9600}: after Close Com the modem request 0x0, {left}",
+              f"{C115200}: after Close Com the modem request 0x0, {left}",
+              f"{C2400}: after Close Com the modem request 0x0, {left}"], 0),
+            # The trace names no case: the first two are judged by each other's settings.
+            ("the cases in another order", adapter_trace(REORDERED),
+             [f"{C9600}: {held} speed 115200; data ('E', 7, 2); DTR 1, RTS 0",
+              f"{C9600}: after Close Com the modem request 0x100, {left}",
+              f"{C115200}: {held} speed 9600; data ('N', 8, 1); DTR 1, RTS 1",
+              f"{C115200}: after Close Com the modem request 0x100, {left}"], 1),
         ])
 
 
@@ -210,24 +247,37 @@ class AcmRequests(JudgeCase):
         self.assertEqual(self.judge(usbmon_trace(ROWS)), ([], len(ROWS)))
 
     def test_faults_fail(self):
+        foreign = "another program's settings never reached the board before it"
         self.assert_each_fails([
             ("space parity left by another program kept", usbmon_trace(ROWS, keep_space=True),
-             "line coding (115200, 2, 4, 7), wanted (115200, 2, 2, 7)"),
+             [f"{C9600}: line coding (9600, 0, 4, 8), wanted (9600, 0, 0, 8)",
+              f"{C115200}: line coding (115200, 2, 4, 7), wanted (115200, 2, 2, 7)",
+              f"{C2400}: line coding (2400, 0, 4, 8), wanted (2400, 0, 1, 8)"], 0),
+            # Close Com then changes nothing; the next open, raising both, is the first change.
             ("both lines dropped when both were asked on", usbmon_trace(ROWS, drop_both=True),
-             "line state"),
+             [f"{C9600}: line state 0, wanted DTR 1 and RTS 1",
+              f"{C9600}: after Close Com DTR 1, RTS 1, wanted DTR 0 and RTS 1"], 2),
+            # Linux tells the board nothing of a Close Com that changes no line: the last close,
+            # dropping both, is the first change after the case. Where the case had RTS on, that
+            # shows; where RTS was off it cannot.
             ("no DTR drop on Close Com", usbmon_trace(ROWS, keep_dtr_on_close=True),
-             "after Close Com"),
+             [f"{C9600}: after Close Com DTR 0, RTS 0, wanted DTR 0 and RTS 1"], 2),
             ("another program's settings never reached the board",
-             usbmon_trace(ROWS, no_foreign=True), "another program"),
-            ("a marker missing", usbmon_trace(ROWS[:2]), "cases went out"),
+             usbmon_trace(ROWS, no_foreign=True),
+             [f"{C9600}: {foreign}", f"{C115200}: {foreign}", f"{C2400}: {foreign}"], 0),
+            ("a marker missing", usbmon_trace(ROWS[:2]),
+             ["2 cases went out to the board, 3 were expected"], 2),
+            ("a case twice", usbmon_trace(ROWS + ROWS[:1]),
+             ["4 cases went out to the board, 3 were expected"], 3),
+            ("the cases in another order", usbmon_trace(REORDERED),
+             [f"the cases went out to the board in another order: {C115200} where {C9600} "
+              "was due"], 3),
             # The next case's open changes nothing the board is told of: only the next case's
             # marker shows that Close Com never came.
             ("Close Com missing, nothing between it and the next case",
              usbmon_trace([ROWS[0], SAME_LINES], no_close_for=0),
-             "9600 8N1 rts=1 dtr=1: Close Com never sent the line state", [ROWS[0], SAME_LINES]),
+             [f"{C9600}: Close Com never sent the line state"], 1, [ROWS[0], SAME_LINES]),
         ])
-        failures, _ = self.judge(usbmon_trace(ROWS + ROWS[:1]))  # each case held, one twice
-        self.assertTrue(any("cases went out" in f for f in failures), failures)
 
 
 class MarkersAndResults(unittest.TestCase):
@@ -236,14 +286,16 @@ class MarkersAndResults(unittest.TestCase):
     def test_markers(self):
         self.assertEqual(judges.check_markers(self.TAGS, self.TAGS), [])
         for name, markers, expected in [
-            ("missing", self.TAGS[:2], "never reached"),
-            ("repeated", self.TAGS + self.TAGS[:1], "2 times"),
-            ("unexpected", self.TAGS + ["4800 8N1 rts=0 dtr=0"], "no such case"),
-            ("one case every time", [self.TAGS[0]] * 3, "3 times"),
+            ("missing", self.TAGS[:2], [f"{C2400} never reached the far end"]),
+            ("repeated", self.TAGS + self.TAGS[:1], [f"{C9600} reached the far end 2 times"]),
+            ("unexpected", self.TAGS + ["4800 8N1 rts=0 dtr=0"],
+             ["CASE 4800 8N1 rts=0 dtr=0 reached the far end, and the test has no such case"]),
+            ("one case every time", [self.TAGS[0]] * 3,
+             [f"{C115200} never reached the far end", f"{C2400} never reached the far end",
+              f"{C9600} reached the far end 3 times"]),
         ]:
             with self.subTest(name):
-                failures = judges.check_markers(markers, self.TAGS)
-                self.assertTrue(any(expected in f for f in failures), failures)
+                self.assertEqual(judges.check_markers(markers, self.TAGS), expected)
 
     def test_results(self):
         functions = ["formSettingsReachTheLine", "unplugWhileReceiving"]

@@ -16,7 +16,8 @@ import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 # pylint: disable-next=wrong-import-position
-from desktop import TAB_ORDER, Checks, open_device, read_until, wait_for  # noqa: E402
+from desktop import (TAB_ORDER, Checks, open_device, read_until,  # noqa: E402
+                     running, stop_process, wait_for)
 
 checks = Checks("orca")
 check = checks.check
@@ -193,38 +194,44 @@ def main():
     try:
         return run(binary, work, master, device)
     finally:
-        orca.terminate()
-        try:
-            orca.wait(5)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        stop_process(orca, 5)
 
 
 def run(binary, work, master, device):
     wait_for(lambda: sentence("Screen reader on.")(speech.said()), "Orca started")
     env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
     with open(os.path.join(work, "sorvane.log"), "wb") as out, \
-            subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT) as program:
-        try:
-            window = wait_for(lambda: subprocess.run(
-                ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
-                text=True).stdout.split(), "the main window")[0]
-            speech.mark()
-            xdotool("windowfocus", "--sync", window)
-            said = speech.wait_quiet(until=control("Received data"))
-            print("%-28s %s" % ("window:", " | ".join(said)))
-            check(control("Received data")(said), "the first control is said: %r" % said)
-            scenario(master, device)
-            everything = speech.all()
-            check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
-                  "no bare percentages: %r" % [u for u in everything if "percent" in u])
-            check(not any("[ Received Data ]" in u for u in everything),
-                  "the received box is never called by its bracketed heading")
-        finally:
-            program.terminate()
-            check(program.wait(10) == 0, "the program exits cleanly on SIGTERM")
+            running([binary], checks, "the program", env=env, stdout=out,
+                    stderr=subprocess.STDOUT):
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
+            text=True).stdout.split(), "the main window")[0]
+        speech.mark()
+        xdotool("windowfocus", "--sync", window)
+        said = speech.wait_quiet(until=control("Received data"))
+        print("%-28s %s" % ("window:", " | ".join(said)))
+        check(control("Received data")(said), "the first control is said: %r" % said)
+        scenario(master, device)
+        everything = speech.all()
+        check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
+              "no bare percentages: %r" % [u for u in everything if "percent" in u])
+        check(not any("[ Received Data ]" in u for u in everything),
+              "the received box is never called by its bracketed heading")
+    check_reader_found(os.path.join(work, "sorvane.log"))
     return checks.verdict()
+
+
+def check_reader_found(log):
+    """The program found the Orca that listens, of the release it is: what it logs of the screen
+    reader (run.sh turns that on) names Orca and the release `orca --version` says."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=60,
+                             check=False).stdout.strip()
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        found = re.findall(r"screen reader: (.*)", lines.read())
+    print("%-28s %s (orca --version: %s)" % ("screen reader found:", " | ".join(found), version))
+    release = version.split(".")[0]
+    check(found and found[-1].startswith("Orca %s," % release),
+          "the program found Orca %s: %r" % (release, found))
 
 
 def received(master, data, text, title):

@@ -43,7 +43,8 @@ echo 'AudioOutputMethod "libao"' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.co
 . "$here/../support/desktop_session.sh"
 start_display_and_bus
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+# The program logs what it finds of the screen reader, for check_speech.py to compare.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=sorvane.speech.info=true
 status=0
 /usr/bin/python3 "$here/check_speech.py" "$binary" "$work" || status=1
 if [ $status -ne 0 ]; then

@@ -2,8 +2,10 @@
 form's controls as a screen reader meets them, checks that are counted, waits that always end,
 and a pty playing the device. The session itself (D-Bus, the accessibility bus, the X server)
 is started by desktop_session.sh beside this file."""
+import contextlib
 import os
 import select
+import subprocess
 import sys
 import time
 import tty
@@ -70,6 +72,37 @@ def application(atspi):
         if app is not None and app.get_name() == "Sorvane":
             return app
     return None
+
+
+def stop_process(process, seconds=10):
+    """Ends `process` (a Popen): SIGTERM, then SIGKILL once `seconds` pass without its exit.
+    Its exit status, or None when it had to be killed. Never waits longer than twice `seconds`."""
+    process.terminate()
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        try:
+            process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            pass  # beyond a kill's reach (stuck in the kernel): the session's end takes it
+        return None
+
+
+@contextlib.contextmanager
+def running(argv, checks, what, seconds=10, **popen):
+    """Runs `argv` (Popen's other arguments in `popen`) for the body of a with statement, then
+    ends it (see stop_process()) and checks that it exited cleanly on SIGTERM within `seconds`.
+    A program that ignores SIGTERM is killed and counted as a failure; nothing waits for it for
+    ever (as Popen's own with statement would)."""
+    # pylint: disable-next=consider-using-with # ended by stop_process(): its waits have limits
+    process = subprocess.Popen(argv, **popen)
+    try:
+        yield process
+    finally:
+        status = stop_process(process, seconds)
+        checks.check(status == 0, f"{what} exits cleanly on SIGTERM within {seconds} s: "
+                     + (f"killed after {seconds} s" if status is None else f"status {status}"))
 
 
 def wait_for(get, what, seconds=30, interval=0.1):

@@ -59,9 +59,13 @@ class CaseLedger:
 
     def result(self, expected_cases):
         self._close_missing()
-        if self.seen != expected_cases:
+        if len(self.seen) != len(expected_cases):
             self.failures.append(f"{len(self.seen)} cases went out to {self.device}, "
-                                 f"{len(expected_cases)} were expected, or in another order")
+                                 f"{len(expected_cases)} were expected")
+        elif self.seen != expected_cases:
+            went, due = next((s, e) for s, e in zip(self.seen, expected_cases) if s != e)
+            self.failures.append(f"the cases went out to {self.device} in another order: "
+                                 f"{case_name(went)} where {case_name(due)} was due")
         return self.failures, len(self.held)
 
 
