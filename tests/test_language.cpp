@@ -55,8 +55,8 @@ public:
     }
     ~LanguageEnvironment() {
         for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
-            if (it.value())
-                qputenv(it.key().constData(), *it.value());
+            if (const std::optional<QByteArray>& before = it.value(); before.has_value())
+                qputenv(it.key().constData(), before.value());
             else
                 qunsetenv(it.key().constData());
         }
