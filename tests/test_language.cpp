@@ -382,6 +382,13 @@ void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {
     // Bytes read left to right: the received box, the send lines, the device.
     for (int id : {IDC_EDIT_RECEIVE, IDC_EDIT_SEND1, IDC_EDIT_SEND7, IDC_EDIT_DEVICE})
         QCOMPARE(view.GetDlgItem(id)->layoutDirection(), Qt::LeftToRight);
+    // So does the column ruler over the received box, which counts its columns.
+    const auto ruler = std::find_if(labels.begin(), labels.end(), [](QLabel* each) {
+        return each->text() == QLatin1String("|--------10--------20--------30--------40--------50");
+    });
+    QVERIFY(ruler != labels.end());
+    QCOMPARE((*ruler)->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE((*ruler)->geometry().left(), view.GetDlgItem(IDC_EDIT_RECEIVE)->geometry().left());
     view.DestroyWindow();
 }
 
