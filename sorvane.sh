@@ -24,15 +24,17 @@ cd "$(dirname "$0")"
 # What building and running the program needs (./sorvane.sh run).
 # libwayland-dev, libxkbcommon-dev and (for Qt 6.4) qt6-base-private-dev read the lock keys under
 # Wayland; qt6-wayland runs the window natively there.
+# qt6-tools-dev and qt6-l10n-tools compile the catalogues (lrelease) and refresh them (lupdate);
+# qt6-translations-l10n holds Qt's own texts in the user's language.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
           qt6-qpa-plugins fonts-dejavu-core libwayland-dev libxkbcommon-dev qt6-base-private-dev
-          qt6-wayland)
+          qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What the tests, the checks and the package need besides (./sorvane.sh test and the rest).
 TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
                desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
                locales libc-l10n orca speech-dispatcher xdotool flake8 pylint shellcheck
-               sway wl-clipboard mutter kwin-wayland)
+               sway wl-clipboard mutter kwin-wayland fonts-wqy-microhei)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.

@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "platform/language/language.h"
 #include "res/menu.h"
 #include "res/resource.h"
 
@@ -7,6 +8,8 @@
 #include <QPushButton>
 
 namespace {
+
+using platform::language::Tr;
 
 // Dialog 100 is laid out in units of an 8-point sans-serif font: 6 x 13 pixels a base unit.
 QRect Dlu(int x, int y, int cx, int cy) {
@@ -18,7 +21,7 @@ QRect Dlu(int x, int y, int cx, int cy) {
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Sorvane"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("Sorvane", "About Sorvane")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Dlu(0, 0, 217, 55).size());
@@ -27,23 +30,24 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(LoadResIcon(IDR_MAINFRAME).pixmap(32, 32));
     icon->setGeometry(Dlu(11, 17, 20, 20));
-    icon->setAccessibleName(QStringLiteral("Sorvane icon")); // a picture says nothing aloud
+    icon->setAccessibleName(
+        Tr(QT_TRANSLATE_NOOP("Sorvane", "Sorvane icon"))); // a picture says nothing aloud
 
     const struct {
         const char* text;
         QRect where;
     } lines[] = {
-        {"Sorvane Version 1.0", Dlu(40, 10, 119, 8)},
-        {"Copyright (C) 2026", Dlu(40, 24, 119, 8)},
-        {"A test terminal for one serial port", Dlu(40, 37, 152, 11)},
+        {QT_TRANSLATE_NOOP("Sorvane", "Sorvane Version 1.0"), Dlu(40, 10, 119, 8)},
+        {QT_TRANSLATE_NOOP("Sorvane", "Copyright (C) 2026"), Dlu(40, 24, 119, 8)},
+        {QT_TRANSLATE_NOOP("Sorvane", "A test terminal for one serial port"), Dlu(40, 37, 152, 11)},
     };
     for (const auto& line : lines) {
-        auto* label = new QLabel(QString::fromLatin1(line.text), this);
+        auto* label = new QLabel(Tr(line.text), this);
         label->setTextFormat(Qt::PlainText); // ampersands shown as they are
         label->setGeometry(line.where);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Tr(QT_TRANSLATE_NOOP("Sorvane", "OK")), this);
     ok->setDefault(true);
     ok->setGeometry(Dlu(178, 7, 32, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/language/language.h"
+
 namespace {
 
 // The flag words, without their "/", "-" or "--". Print, DDE, embedding and automation are
@@ -47,16 +49,17 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
 }
 
 QString CommandLineHelp() {
-    return QStringLiteral(
-        "Usage: sorvane [FILE] [--unregister] [--version] [--help]\n"
-        "\n"
-        "Sorvane, a test terminal for one serial port.\n"
-        "\n"
-        "  FILE          open FILE as the document (it must exist and be readable)\n"
-        "  --unregister  remove Sorvane's stored settings and end (also /Unregister)\n"
-        "  --version     print the version and end\n"
-        "  --help        print this text and end\n"
-        "\n"
-        "Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for\n"
-        "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n");
+    // The options' words stay as they are in every language: they are what is typed.
+    return platform::language::Tr(QT_TRANSLATE_NOOP(
+        "Sorvane", "Usage: sorvane [FILE] [--unregister] [--version] [--help]\n"
+                   "\n"
+                   "Sorvane, a test terminal for one serial port.\n"
+                   "\n"
+                   "  FILE          open FILE as the document (it must exist and be readable)\n"
+                   "  --unregister  remove Sorvane's stored settings and end (also /Unregister)\n"
+                   "  --version     print the version and end\n"
+                   "  --help        print this text and end\n"
+                   "\n"
+                   "Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for\n"
+                   "/dev/ttyS(n-1), or loop:// for a built-in loopback port.\n"));
 }

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "platform/language/language.h"
+
 #include "app/SorvaneApp.h"
 #include "platform/lockkeys/lock_keys.h"
 #include "platform/ui/cmd_ui.h"
@@ -23,7 +25,7 @@ namespace {
 
 // The status-bar prompt of a command: its string up to "\n".
 QString Prompt(UINT id) {
-    return QString::fromLatin1(LoadResString(int(id)).split('\n').value(0));
+    return ShownResString(int(id)).split(u'\n').value(0);
 }
 
 // The one-line edit that has the focus: an edit box, or the editable field of a combo box.
@@ -69,14 +71,13 @@ void CMainFrame::SetView(CSorvaneView* view) {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
-    const QString windowTitle =
-        QString::fromLatin1(LoadResString(IDR_MAINFRAME).split('\n').value(0));
+    const QString windowTitle = ShownResString(IDR_MAINFRAME).split(u'\n').value(0);
     setWindowTitle(documentTitle + " - " + windowTitle);
 }
 
 void CMainFrame::BuildMenu() {
     for (const MenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.text));
+        QMenu* menu = menuBar()->addMenu(platform::language::Tr(popup.text));
         for (const MenuItem& item : popup.items) {
             if (!item.text) {
                 menu->addSeparator();
@@ -86,8 +87,10 @@ void CMainFrame::BuildMenu() {
             // reader reads the text whole, so the key goes in as the item's shortcut. The
             // accelerator table handles the key; the item's own shortcut only acts while its
             // menu has the keyboard, so the two never compete for it.
+            // The name in the user's language, the key as the table has it.
             const QList<QByteArray> parts = QByteArray(item.text).split('\t');
-            QAction* action = menu->addAction(QString::fromLatin1(parts.value(0)));
+            QAction* action =
+                menu->addAction(platform::language::Tr(item.text).section(u'\t', 0, 0));
             if (parts.size() > 1) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(parts.value(1))));
                 action->setShortcutContext(Qt::WidgetShortcut);
@@ -144,7 +147,7 @@ void CMainFrame::BuildStatusBar() {
 }
 
 QString CMainFrame::IdleMessage() const {
-    return QString::fromLatin1(LoadResString(AFX_IDS_IDLEMESSAGE));
+    return ShownResString(AFX_IDS_IDLEMESSAGE);
 }
 
 void CMainFrame::RefreshLockKeys() {
@@ -152,8 +155,7 @@ void CMainFrame::RefreshLockKeys() {
     const bool on[3] = {keys.caps, keys.num, keys.scroll};
     const int ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i)
-        m_indicators[i]->setText(keys.known && on[i] ? QString::fromLatin1(LoadResString(ids[i]))
-                                                     : QString());
+        m_indicators[i]->setText(keys.known && on[i] ? ShownResString(ids[i]) : QString());
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/SorvaneDoc.h"
+#include "platform/language/language.h"
 #include "platform/ui/file.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 
 #include <cstdio>
+
+using platform::language::Tr;
 
 namespace {
 constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
@@ -102,8 +105,8 @@ void CSorvaneApp::OnFileNew() {
 
 void CSorvaneApp::OnFileOpen() {
     platform::ui::FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("All Files (*.*)")};
+    request.title = Tr(QT_TRANSLATE_NOOP("Sorvane", "Open"));
+    request.filters = {Tr(QT_TRANSLATE_NOOP("Sorvane", "All Files (*.*)"))};
     request.mustExist = true;
     if (const auto path = platform::ui::RunFileDialog(m_pMainFrame.get(), request))
         OpenDocumentFile(*path);
@@ -139,7 +142,7 @@ void CSorvaneApp::OnFileSave() {
         return;
     platform::ui::FileDialogRequest request;
     request.save = true;
-    request.title = QStringLiteral("Save As");
+    request.title = Tr(QT_TRANSLATE_NOOP("Sorvane", "Save As"));
     request.initialName = QString::fromLatin1(m_pDocument->GetTitle().toLatin1());
     request.overwritePrompt = true;
     const auto path = platform::ui::RunFileDialog(m_pMainFrame.get(), request);

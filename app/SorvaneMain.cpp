@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/SorvaneApp.h"
 #include "app/TerminationSignals.h"
+#include "platform/language/language.h"
 #include "platform/ui/profile.h"
 #include "res/version.h"
 
@@ -23,6 +24,8 @@ int SorvaneMain(int argc, char** argv, const std::function<void(CSorvaneApp&)>& 
         return 0;
     }
     if (commandLine.action == CommandLineInfo::Help) {
+        QCoreApplication core(argc, argv);
+        platform::language::InstallTranslations();
         std::printf("%s", CommandLineHelp().toLocal8Bit().constData());
         return 0;
     }
@@ -40,6 +43,7 @@ int SorvaneMain(int argc, char** argv, const std::function<void(CSorvaneApp&)>& 
     // The desktop entry's id, so the desktop matches the window to the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));
     QuitOnTerminationSignals(&qapp);
+    platform::language::InstallTranslations();
     CSorvaneApp app;
     // Qt takes its own options (-platform, ...) out of the arguments it was given.
     if (!app.InitInstance(ParseCommandLine(qapp.arguments().mid(1))))

@@ -41,3 +41,6 @@ awk -F'\t' '
         for (i = 1; i <= n; ++i)
             printf "%-58s | %-44s | %s\n", order[i], x[order[i]], off[order[i]]
     }' "$xcb" "$offscreen"
+
+echo "== bench_startup (Xvfb $display with xcb): the window in each language"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb build/dev/bench/bench_startup

@@ -24,6 +24,9 @@ lintian "${lintian_root[@]}" --fail-on error "$deb" || fail "lintian reports err
 
 # A Wayland desktop gets the native window unless the user declines recommended packages.
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
+# Qt's own texts in the user's language come from Debian's Qt catalogues.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+    fail "the package does not recommend qt6-translations-l10n"
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in usr/bin/sorvane "usr/share/applications/$id.desktop" \
@@ -46,6 +49,9 @@ dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >
     { cat "$root/dpkg.log" >&2; fail "dpkg could not install the package"; }
 version=$("$root/usr/bin/sorvane" --version 2>&1) || fail "the installed program did not start"
 [ "$version" = "Sorvane 1.0.0.1" ] || fail "the installed program printed '$version'"
+# The catalogues travel inside the binary: the installed program speaks German without the tree.
+usage=$(LC_ALL='' LANGUAGE='' LANG=de_DE.UTF-8 "$root/usr/bin/sorvane" --help 2>&1 | head -n 1)
+[ "${usage%% *}" = "Aufruf:" ] || fail "the installed program's help under German reads '$usage'"
 dpkg --root="$root" --force-not-root --log=/dev/null -r sorvane >/dev/null ||
     fail "dpkg could not remove the package"
 [ -z "$(find "$root/usr" -type f 2>/dev/null)" ] || fail "removing the package left files behind"

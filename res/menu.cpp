@@ -2,20 +2,26 @@
 
 #include "res/resource.h"
 
+#include <QtGlobal>
+
 namespace {
 
-constexpr MenuItem kFile[] = {{nullptr, 0}, {"E&xit", ID_APP_EXIT}};
-constexpr MenuItem kEdit[] = {{"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+constexpr MenuItem kFile[] = {{nullptr, 0}, {QT_TRANSLATE_NOOP("Sorvane", "E&xit"), ID_APP_EXIT}};
+constexpr MenuItem kEdit[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
                               {nullptr, 0},
-                              {"Cu&t\tCtrl+X", ID_EDIT_CUT},
-                              {"&Copy\tCtrl+C", ID_EDIT_COPY},
-                              {"&Paste\tCtrl+V", ID_EDIT_PASTE}};
-constexpr MenuItem kView[] = {{"&Status Bar", ID_VIEW_STATUS_BAR}};
-constexpr MenuItem kCapture[] = {{"&Start", ID_CAPTURE_START}, {"S&top", ID_CAPTURE_STOP}};
-constexpr MenuItem kHelp[] = {{"&About Sorvane...", ID_APP_ABOUT}};
+                              {QT_TRANSLATE_NOOP("Sorvane", "Cu&t\tCtrl+X"), ID_EDIT_CUT},
+                              {QT_TRANSLATE_NOOP("Sorvane", "&Copy\tCtrl+C"), ID_EDIT_COPY},
+                              {QT_TRANSLATE_NOOP("Sorvane", "&Paste\tCtrl+V"), ID_EDIT_PASTE}};
+constexpr MenuItem kView[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Status Bar"), ID_VIEW_STATUS_BAR}};
+constexpr MenuItem kCapture[] = {{QT_TRANSLATE_NOOP("Sorvane", "&Start"), ID_CAPTURE_START},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "S&top"), ID_CAPTURE_STOP}};
+constexpr MenuItem kHelp[] = {{QT_TRANSLATE_NOOP("Sorvane", "&About Sorvane..."), ID_APP_ABOUT}};
 
-constexpr MenuPopup kPopups[] = {
-    {"&File", kFile}, {"&Edit", kEdit}, {"&View", kView}, {"&Capture", kCapture}, {"&Help", kHelp}};
+constexpr MenuPopup kPopups[] = {{QT_TRANSLATE_NOOP("Sorvane", "&File"), kFile},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Edit"), kEdit},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&View"), kView},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Capture"), kCapture},
+                                 {QT_TRANSLATE_NOOP("Sorvane", "&Help"), kHelp}};
 
 constexpr Accelerator kKeys[] = {
     {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},

@@ -3,19 +3,31 @@
 
 #include "platform/ui/types.h"
 
-// The text of string `id`, or an empty string.
-CString LoadResString(int id);
+#include <QString>
+#include <QtGlobal>
 
-inline constexpr const char* kMsgOpenPortFirst = "Please Open COM Port";
-inline constexpr const char* kMsgCannotOpen = "Can not Open Com Port!";
-inline constexpr const char* kMsgDisconnected = "Com Port Disconnected!";
-inline constexpr const char* kMsgSendTooLong = "Send data is too long (at most 4096 bytes).";
+// The text of string `id`, or an empty string: English, as the program stores and compares it.
+CString LoadResString(int id);
+// The same as the user reads it, in the installed language.
+QString ShownResString(int id);
+// A marked text below as the user reads it (UTF-8).
+CString Translated(const char* text);
+
+inline constexpr const char* kMsgOpenPortFirst =
+    QT_TRANSLATE_NOOP("Sorvane", "Please Open COM Port");
+inline constexpr const char* kMsgCannotOpen =
+    QT_TRANSLATE_NOOP("Sorvane", "Can not Open Com Port!");
+inline constexpr const char* kMsgDisconnected =
+    QT_TRANSLATE_NOOP("Sorvane", "Com Port Disconnected!");
+inline constexpr const char* kMsgSendTooLong =
+    QT_TRANSLATE_NOOP("Sorvane", "Send data is too long (at most 4096 bytes).");
 
 // Said by a screen reader when it happens, never shown.
-inline constexpr const char* kSpokenPortOpen = "%1 is open.";
-inline constexpr const char* kSpokenPortClosed = "%1 is closed.";
-inline constexpr const char* kSpokenRunEnded = "Send run ended: sent %1 times.";
-inline constexpr const char* kSpokenRunEndedOnce = "Send run ended: sent 1 time.";
+inline constexpr const char* kSpokenPortOpen = QT_TRANSLATE_NOOP("Sorvane", "%1 is open.");
+inline constexpr const char* kSpokenPortClosed = QT_TRANSLATE_NOOP("Sorvane", "%1 is closed.");
+// "%n" takes the count, in the language's plural form ("1 time", "2 times").
+inline constexpr const char* kSpokenRunEnded =
+    QT_TRANSLATE_N_NOOP("Sorvane", "Send run ended: sent %n times.");
 // Before the last lines of more text than a listener could follow.
 inline constexpr const char* kSpokenMoreArrived =
-    "More arrived than can be read. The last of it: %1";
+    QT_TRANSLATE_NOOP("Sorvane", "More arrived than can be read. The last of it: %1");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: Sorvane's main window under Xvfb, with the loopback port open
-# and a line received. Writes docs/screenshot.png.
+# and a line received. Writes docs/screenshot.png, or the given file in the given language:
+#   scripts/screenshot.sh [file] [language]   e.g. docs/screenshot-de.png de_DE.UTF-8
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build --preset dev >/dev/null
@@ -23,6 +24,13 @@ Interval=100
 CR%2FLF=1
 CONF
 export XDG_CONFIG_HOME="$config"
+# The user's language as a desktop sets it; English unless one is given.
+if [ -n "${2:-}" ]; then
+    export LANG="$2" LANGUAGE=""
+else
+    export LANGUAGE=en
+fi
+unset LC_ALL LC_MESSAGES
 # shellcheck disable=SC2016 # the inner shell expands them
 xvfb-run -a -s "-screen 0 800x700x24" bash -c '
     ./build/dev/sorvane & pid=$!

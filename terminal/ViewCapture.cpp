@@ -2,18 +2,22 @@
 // receive handler writes each chunk as it is shown.
 #include "terminal/SorvaneView.h"
 
+#include "platform/language/language.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/file_dialog.h"
+
+using platform::language::Tr;
 
 void CSorvaneView::OnCaptureStart() {
     if (m_bCapture)
         return;
     platform::ui::FileDialogRequest request;
     request.save = true;
-    request.title = QStringLiteral("Save As");
+    request.title = Tr(QT_TRANSLATE_NOOP("Sorvane", "Save As"));
     request.defaultExtension = QStringLiteral("txt");
     request.initialName = QStringLiteral("capture");
-    request.filters = {QStringLiteral("txt FILE (*.txt)"), QStringLiteral("ALL FILE (*.*)")};
+    request.filters = {Tr(QT_TRANSLATE_NOOP("Sorvane", "txt FILE (*.txt)")),
+                       Tr(QT_TRANSLATE_NOOP("Sorvane", "ALL FILE (*.*)"))};
     request.overwritePrompt = true;
     const std::optional<QString> path = platform::ui::RunFileDialog(this, request);
     if (!path) {

@@ -5,8 +5,8 @@
 #include "res/resource.h"
 
 namespace {
-constexpr const char* kAscii = "ASCII";
-constexpr const char* kHex = "HEX";
+constexpr const char* kAscii = QT_TRANSLATE_NOOP("Sorvane", "ASCII");
+constexpr const char* kHex = QT_TRANSLATE_NOOP("Sorvane", "HEX");
 constexpr int kCaptionChars = 15; // at most this much of a caption is read
 } // namespace
 

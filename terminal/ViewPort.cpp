@@ -22,8 +22,12 @@ constexpr Choice kBaudrates[] = {{"2400", 2400},   {"4800", 4800},    {"9600", 9
                                  {"57600", 57600}, {"115200", 115200}};
 constexpr Choice kDataBits[] = {{"7", 7}, {"8", 8}};
 constexpr Choice kStopBits[] = {{"1", ONESTOPBIT}, {"2", TWOSTOPBITS}};
-constexpr Choice kParities[] = {{"None", NOPARITY}, {"Odd", ODDPARITY}, {"Even", EVENPARITY}};
-constexpr const char* kRxFormats[] = {"ASCII", "HEX"};
+// Shown in the user's language; the store keeps the position in the list, never the word.
+constexpr Choice kParities[] = {{QT_TRANSLATE_NOOP("Sorvane", "None"), NOPARITY},
+                                {QT_TRANSLATE_NOOP("Sorvane", "Odd"), ODDPARITY},
+                                {QT_TRANSLATE_NOOP("Sorvane", "Even"), EVENPARITY}};
+constexpr const char* kRxFormats[] = {QT_TRANSLATE_NOOP("Sorvane", "ASCII"),
+                                      QT_TRANSLATE_NOOP("Sorvane", "HEX")};
 
 template <std::size_t N> void Fill(CComboBox& box, const Choice (&choices)[N]) {
     for (std::size_t i = 0; i < N; ++i)
@@ -182,8 +186,8 @@ void CSorvaneView::OnOpenCom() {
     // The reason on a second line: on Linux it is most often a permission.
     const DWORD error = GetLastError();
     const int systemError = platform::LastSystemError();
-    MessageBox(CString(kMsgCannotOpen) + "\n" +
-               platform::CommErrorText(error, systemError).c_str());
+    MessageBox(Translated(kMsgCannotOpen) + "\n" +
+               Translated(platform::CommErrorText(error, systemError).c_str()));
 }
 void CSorvaneView::OnCloseCom() {
     CloseComPort();

@@ -132,7 +132,7 @@ void CSorvaneView::OnDeviceLost(HANDLE comm) {
     if (m_hComm != comm)
         return; // already closed by the user
     OnCloseCom();
-    MessageBox(kMsgDisconnected);
+    MessageBox(Translated(kMsgDisconnected));
 }
 
 void CSorvaneView::OnClear() {

@@ -69,7 +69,7 @@ int CSorvaneView::ParseHexBytes(char* buffer) {
 
 BOOL CSorvaneView::PrepareSend(CString& line, int hex) {
     if (m_hComm == nullptr) {
-        MessageBox(kMsgOpenPortFirst);
+        MessageBox(Translated(kMsgOpenPortFirst));
         return FALSE;
     }
     int length = int(line.size());
@@ -90,7 +90,7 @@ BOOL CSorvaneView::PrepareSend(CString& line, int hex) {
     }
     // The frame must fit the send buffer.
     if (length > kSendBufferBytes) {
-        MessageBox(kMsgSendTooLong);
+        MessageBox(Translated(kMsgSendTooLong));
         return FALSE;
     }
 
@@ -229,7 +229,7 @@ void CSorvaneView::OnSend(int line) {
     ++m_nSendGeneration; // a run that is just ending must not undo this press
     LeaveCriticalSection(&m_csSend);
     m_nActiveSend = line;
-    SetDlgItemText(button, "Stop");
+    SetDlgItemText(button, QT_TRANSLATE_NOOP("Sorvane", "Stop"));
     UpdateData(TRUE);
     if (!PrepareSend(SendDataOf(line), IsHexFormat(FormatButtonId(line)))) {
         m_nActiveSend = 0;

@@ -2,6 +2,7 @@
 // closing, and the end of a send run. The controls themselves are read by the form.
 #include "terminal/SorvaneView.h"
 
+#include "platform/language/language.h"
 #include "platform/speech/announce.h"
 #include "platform/speech/spoken_feed.h"
 #include "platform/ui/widgets.h"
@@ -11,7 +12,7 @@
 void CSorvaneView::SpeakArrivals() {
     auto* box = qobject_cast<platform::ui::MultiLineEdit*>(m_editReceive.GetSafeHwnd());
     m_pSpokenArrivals =
-        new platform::speech::SpokenFeed(box, QString::fromLatin1(kSpokenMoreArrived));
+        new platform::speech::SpokenFeed(box, platform::language::Tr(kSpokenMoreArrived));
     // What the box newly shows, as it shows it: ASCII or hex, once per frame however many
     // arrivals made it.
     connect(box, &platform::ui::MultiLineEdit::TextAppended, m_pSpokenArrivals,
@@ -24,15 +25,13 @@ void CSorvaneView::SayPortState(bool open) {
     // What the user just did: said at once, over whatever is being said.
     platform::speech::Announce(
         this,
-        QString::fromLatin1(open ? kSpokenPortOpen : kSpokenPortClosed)
+        platform::language::Tr(open ? kSpokenPortOpen : kSpokenPortClosed)
             .arg(QString::fromUtf8(m_strDevice.constData(), m_strDevice.size())),
         platform::speech::Urgency::Assertive);
 }
 
 void CSorvaneView::SayRunEnded() {
     const int sent = m_nSendCount.load();
-    platform::speech::Announce(this,
-                               sent == 1 ? QString::fromLatin1(kSpokenRunEndedOnce)
-                                         : QString::fromLatin1(kSpokenRunEnded).arg(sent),
+    platform::speech::Announce(this, platform::language::Tr(kSpokenRunEnded, sent),
                                platform::speech::Urgency::Assertive);
 }

@@ -100,6 +100,20 @@ QProcessEnvironment ProgramEnvironment(const TempConfigHome& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", home.Path());
+    // The words these tests read are the English ones, whatever language runs the tests.
+    environment.insert("LANGUAGE", "en");
+    return environment;
+}
+
+using Variables = QMap<QString, QString>;
+
+// The program's environment for one language: `values` over the language variables.
+QProcessEnvironment LanguageEnvironment(const QMap<QString, QString>& values) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        environment.insert(it.key(), it.value());
     return environment;
 }
 
@@ -119,6 +133,8 @@ private slots:
     void commandLineParsing_data();
     void commandLineParsing();
     void commandLineOfTheBinary();
+    void helpInTheUsersLanguage_data();
+    void helpInTheUsersLanguage();
     void binaryStartsAndEndsCleanly();
     void signalEndsTheProgramWhateverIsOpen_data();
     void signalEndsTheProgramWhateverIsOpen();
@@ -331,11 +347,13 @@ void TestShell::commandLineParsing() {
 
 void TestShell::commandLineOfTheBinary() {
     QProcess version;
+    version.setProcessEnvironment(LanguageEnvironment({{"LANGUAGE", "en"}}));
     version.start(Binary(), {"--version"});
     QVERIFY(version.waitForFinished(10000));
     QCOMPARE(version.exitCode(), 0);
     QCOMPARE(version.readAllStandardOutput(), QByteArray("Sorvane 1.0.0.1\n"));
     QProcess help;
+    help.setProcessEnvironment(LanguageEnvironment({{"LANGUAGE", "en"}}));
     help.start(Binary(), {"--help"});
     QVERIFY(help.waitForFinished(10000));
     QCOMPARE(help.exitCode(), 0);
@@ -522,6 +540,37 @@ void TestShell::newOpenSave() {
     QCOMPARE(file.value("Recent File List/File2").toString(), opened);
     QVERIFY(!file.contains("Recent File List/File3"));
     QCOMPARE(file.value("Settings/PreviewPages").toInt(), 0);
+}
+
+void TestShell::helpInTheUsersLanguage_data() {
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<QByteArray>("firstLine");
+    const QByteArray english = "Usage: sorvane [FILE] [--unregister] [--version] [--help]";
+    QTest::newRow("German") << Variables{{"LANG", "de_DE.UTF-8"}}
+                            << QByteArray(
+                                   "Aufruf: sorvane [FILE] [--unregister] [--version] [--help]");
+    QTest::newRow("Brazil's Portuguese")
+        << Variables{{"LANG", "pt_BR.UTF-8"}}
+        << QByteArray("Uso: sorvane [FILE] [--unregister] [--version] [--help]");
+    QTest::newRow("LANGUAGE before LANG")
+        << Variables{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "tr:de"}}
+        << QByteArray("Kullanım: sorvane [FILE] [--unregister] [--version] [--help]");
+    QTest::newRow("LANGUAGE under C") << Variables{{"LANG", "C"}, {"LANGUAGE", "de"}} << english;
+    QTest::newRow("Taiwan's Chinese") << Variables{{"LANG", "zh_TW.UTF-8"}} << english;
+    QTest::newRow("unknown") << Variables{{"LANG", "xx_YY.UTF-8"}} << english;
+    QTest::newRow("malformed") << Variables{{"LANGUAGE", "::/../"}, {"LANG", "@"}} << english;
+}
+
+void TestShell::helpInTheUsersLanguage() {
+    // The language is the user's, as the environment gives it, from the first word printed.
+    QFETCH(Variables, environment);
+    QFETCH(QByteArray, firstLine);
+    QProcess help;
+    help.setProcessEnvironment(LanguageEnvironment(environment));
+    help.start(Binary(), {"--help"});
+    QVERIFY(help.waitForFinished(10000));
+    QCOMPARE(help.exitCode(), 0);
+    QCOMPARE(help.readAllStandardOutput().split('\n').value(0), firstLine);
 }
 
 void TestShell::missingAbsolutePathFailsTheBinary() {

@@ -1,5 +1,7 @@
 #include "platform/comm/comm.h"
 
+#include "platform/language/marks.h"
+
 #include "platform/comm/serial_device.h"
 #include "platform/sync/sync.h"
 
@@ -169,33 +171,33 @@ std::string SystemErrorText(int systemError) {
 std::string CommErrorText(DWORD error, int systemError) {
     switch (error) {
     case ERROR_SUCCESS:
-        return "No error.";
+        return QT_TRANSLATE_NOOP("Sorvane", "No error.");
     case ERROR_FILE_NOT_FOUND:
-        return "The device does not exist.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device does not exist.");
     case ERROR_ACCESS_DENIED:
-        return "Permission denied: join the dialout group (sudo usermod -aG dialout $USER), "
-               "then log in again.";
+        return QT_TRANSLATE_NOOP("Sorvane", "Permission denied: join the dialout group (sudo "
+                                            "usermod -aG dialout $USER), then log in again.");
     case ERROR_INVALID_HANDLE:
-        return "The port is not open.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The port is not open.");
     case ERROR_SHARING_VIOLATION:
-        return "The device is in use by another program.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device is in use by another program.");
     case ERROR_INVALID_NAME:
-        return "The device name is not valid.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device name is not valid.");
     case ERROR_INVALID_PARAMETER:
-        return "The device does not support these line settings.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device does not support these line settings.");
     case ERROR_NOT_SUPPORTED:
-        return "The device is not a serial port.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device is not a serial port.");
     case ERROR_DEVICE_REMOVED:
-        return "The device was disconnected.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device was disconnected.");
     case ERROR_TIMEOUT:
-        return "The device is not taking data.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device is not taking data.");
     case ERROR_NOT_ENOUGH_MEMORY:
-        return "Not enough memory.";
+        return QT_TRANSLATE_NOOP("Sorvane", "Not enough memory.");
     default:
         // No words of our own: the system's, which say more than a generic sentence would.
         if (systemError != 0)
             return SystemErrorText(systemError) + ".";
-        return "The device reported an error.";
+        return QT_TRANSLATE_NOOP("Sorvane", "The device reported an error.");
     }
 }
 

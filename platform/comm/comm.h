@@ -152,7 +152,8 @@ BOOL EscapeCommFunction(HANDLE comm, DWORD function);
 namespace platform {
 // One clear sentence for an error code of this layer, for messages shown to a person. A code
 // without a sentence of its own gives the system's words for systemError (LastSystemError()).
-// Our own sentences are English; the system's words are in the language the user's locale asks
+// Our own sentences are English source texts, marked for translation and rendered in the user's
+// language where they are shown; the system's words are in the language the user's locale asks
 // for messages (LC_MESSAGES, LANGUAGE), as every other program on the desktop gives them, and
 // always in UTF-8.
 std::string CommErrorText(DWORD error, int systemError = 0);

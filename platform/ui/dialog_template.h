@@ -26,8 +26,9 @@ enum Style : unsigned {
     kBorder = 1u << 4,  // edit or progress bar with a border
     kAutoHScroll = 1u << 5,
     kAutoVScroll = 1u << 6,
-    kVScroll = 1u << 7, // combo list scroll bar
-    kSort = 1u << 8,    // sorted combo (items inserted at an index keep their place)
+    kVScroll = 1u << 7,  // combo list scroll bar
+    kSort = 1u << 8,     // sorted combo (items inserted at an index keep their place)
+    kDataText = 1u << 9, // shows data, not words: left to right in every language
 };
 
 struct ControlTemplate {
@@ -41,8 +42,9 @@ struct ControlTemplate {
 // What a screen reader is told of a control beyond its own text.
 struct ControlName {
     int id;
-    const char* name;  // the accessible name; "%1" stands for the control's caption
+    const char* name;  // the accessible name; "%1" stands for the control's caption, "%2" for line
     const char* label; // the text of the static that labels it, or nullptr
+    int line = 0;      // the send line the control belongs to, or 0
 };
 
 struct DialogTemplate {

@@ -1,5 +1,7 @@
 #include "platform/ui/file.h"
 
+#include "platform/language/language.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,28 +32,33 @@ CFileException::Cause CauseOf(int err) {
 } // namespace
 
 CString CFileException::GetErrorMessage() const {
-    const char* form = "An unexpected error occurred while accessing %1.";
+    const char* form =
+        QT_TRANSLATE_NOOP("Sorvane", "An unexpected error occurred while accessing %1.");
     switch (m_cause) {
     case fileNotFound:
-        form = "%1 was not found.";
+        form = QT_TRANSLATE_NOOP("Sorvane", "%1 was not found.");
         break;
     case badPath:
-        form = "%1 contains an invalid path.";
+        form = QT_TRANSLATE_NOOP("Sorvane", "%1 contains an invalid path.");
         break;
     case accessDenied:
-        form = "Access to %1 was denied.";
+        form = QT_TRANSLATE_NOOP("Sorvane", "Access to %1 was denied.");
         break;
     case diskFull:
-        form = "Disk full while accessing %1.";
+        form = QT_TRANSLATE_NOOP("Sorvane", "Disk full while accessing %1.");
         break;
     case notAFile:
-        form = "%1 is not a file: choose a regular file.";
+        form = QT_TRANSLATE_NOOP("Sorvane", "%1 is not a file: choose a regular file.");
         break;
     default:
         break;
     }
-    CString text(form);
-    return text.replace("%1", m_strFileName);
+    // In the user's language; the name as it is, whatever it holds ("%1" included).
+    const QString text = platform::language::Tr(form);
+    const qsizetype at = text.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return text.toUtf8();
+    return text.left(at).toUtf8() + m_strFileName + text.mid(at + 2).toUtf8();
 }
 
 CFile::~CFile() {

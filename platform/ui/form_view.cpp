@@ -29,7 +29,8 @@ QFont FormFont() {
 constexpr int kComboClosedHeight = 12;
 
 QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
-    const QString text = QString::fromLatin1(item.text ? item.text : "");
+    // The English text as the template has it; what the user reads is its translation.
+    const QString text = QString::fromUtf8(item.text ? item.text : "");
     switch (item.kind) {
     case ControlKind::Static: {
         auto* label = new LabelControl(text, parent);
@@ -41,7 +42,7 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
         return label;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
+        return new QGroupBox(ShownText(text), parent);
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setFrame(item.style & kBorder);
@@ -58,7 +59,7 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     case ControlKind::ComboBox:
         return new ComboBoxControl(parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(text, parent);
+        return new QCheckBox(ShownText(text), parent);
     case ControlKind::PushButton: {
         auto* button = new PushButtonControl(text, parent);
         button->setAutoDefault(false); // Enter does nothing on the form
@@ -122,8 +123,17 @@ void CFormView::BuildControls(const DialogTemplate& form) {
         if (qobject_cast<QAbstractButton*>(control))
             control->installEventFilter(this);
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
-        control->setGeometry(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
-                             DluToPixelsY(height));
+        // A right-to-left language reads the form from the right: the template mirrored, each
+        // label on the right of its field. What the device sends and what the user types to
+        // send are bytes, not words: they read left to right in every language.
+        const int width = DluToPixelsX(item.cx);
+        int x = DluToPixelsX(item.x);
+        if (layoutDirection() == Qt::RightToLeft)
+            x = this->width() - x - width;
+        control->setGeometry(x, DluToPixelsY(item.y), width, DluToPixelsY(height));
+        if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit ||
+            (item.style & kDataText))
+            control->setLayoutDirection(Qt::LeftToRight);
         if (!(item.style & kTabStop)) {
             control->setFocusPolicy(Qt::NoFocus);
         } else {
@@ -145,17 +155,17 @@ void CFormView::NameControls(std::span<const ControlName> names) {
             continue;
         const QString name = QString::fromUtf8(entry.name);
         if (auto* button = dynamic_cast<PushButtonControl*>(control))
-            button->SetAccessibleNamePattern(name);
+            button->SetAccessibleNamePattern(name, entry.line);
         else if (auto* label = dynamic_cast<LabelControl*>(control))
-            label->SetAccessibleNamePattern(name);
+            label->SetAccessibleNamePattern(name, entry.line);
         else
-            control->setAccessibleName(name);
+            control->setAccessibleName(AccessibleNameFor(name, {}, entry.line));
         if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->lineEdit()->setAccessibleName(name); // its field takes the keyboard focus
+            combo->lineEdit()->setAccessibleName(control->accessibleName()); // it takes the focus
         if (entry.label)
             for (QWidget* other : std::as_const(m_order))
-                if (auto* label = qobject_cast<QLabel*>(other);
-                    label && label->text() == QLatin1String(entry.label))
+                if (auto* label = dynamic_cast<LabelControl*>(other);
+                    label && label->Text() == QString::fromUtf8(entry.label))
                     label->setBuddy(control);
     }
 }

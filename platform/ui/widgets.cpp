@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/language/language.h"
 #include "platform/speech/screen_reader.h"
 
 #include <QApplication>
@@ -391,7 +392,7 @@ void ComboBoxControl::focusOutEvent(QFocusEvent* event) {
 int ComboBoxControl::InsertString(int index, const CString& text) {
     if (index < 0 || index > count())
         index = count();
-    insertItem(index, QString::fromLatin1(text));
+    insertItem(index, platform::language::Tr(text.constData()));
     if (m_curSel >= index)
         ++m_curSel;
     return index;
@@ -421,8 +422,18 @@ int ComboBoxControl::SetCurSel(int index) {
     return index;
 }
 
-QString AccessibleNameFor(const QString& pattern, const QString& caption) {
-    return pattern.contains(QLatin1String("%1")) ? pattern.arg(caption) : pattern;
+QString ShownText(const QString& text) {
+    return text.isEmpty() ? text : platform::language::Tr(text.toUtf8().constData());
+}
+
+QString AccessibleNameFor(const QString& pattern, const QString& caption, int line) {
+    const QByteArray source = pattern.toUtf8();
+    QString name = pattern.contains(QLatin1String("%n"))
+                       ? platform::language::Tr(source.constData(), caption.toInt())
+                       : platform::language::Tr(source.constData());
+    if (line != 0)
+        name.replace(QLatin1String("%2"), QString::number(line));
+    return name.contains(QLatin1String("%1")) ? name.arg(caption) : name;
 }
 
 } // namespace platform::ui

@@ -110,16 +110,23 @@ private:
     int m_position = 0;
 };
 
-// The name a screen reader reads for a control: the pattern with "%1" taken by the caption.
-QString AccessibleNameFor(const QString& pattern, const QString& caption);
+// An English text of the program's as the user reads it, in the installed language.
+QString ShownText(const QString& text);
 
-// A push button or a label whose text changes at once and is shown at the next frame; the text
-// read back is always the one last set. An accessible name that follows the caption is renewed
-// with it, when the caption reaches the screen.
+// The name a screen reader reads for a control, in the installed language: the English pattern
+// with "%1" taken by the caption as shown, "%2" by the send line's number (when not 0), and "%n"
+// by the caption's count with the language's plural form.
+QString AccessibleNameFor(const QString& pattern, const QString& caption, int line = 0);
+
+// A push button or a label whose text changes at once and is shown at the next frame. The text
+// read back is always the one last set, as set: the program compares and stores captions
+// ("ASCII", "HEX") in English, and the user reads them in the installed language. An accessible
+// name that follows the caption is renewed with it, when the caption reaches the screen.
 template <class Widget> class FrameText : public Widget, public FramePainted {
 public:
-    FrameText(const QString& text, QWidget* parent) : Widget(text, parent) {}
-    QString Text() const { return m_pending ? m_text : Widget::text(); }
+    FrameText(const QString& text, QWidget* parent)
+        : Widget(Shown(text), parent), m_text(text), m_shownText(text) {}
+    QString Text() const { return m_text; }
     void SetText(const QString& text) {
         m_text = text;
         m_pending = true;
@@ -129,20 +136,28 @@ public:
         if (!m_pending)
             return;
         m_pending = false;
-        if (Widget::text() == m_text)
+        if (m_shownText == m_text)
             return;
-        Widget::setText(m_text);
+        m_shownText = m_text;
+        const QString shown = Shown(m_text);
+        Widget::setText(shown);
         if (!m_namePattern.isEmpty())
-            Widget::setAccessibleName(AccessibleNameFor(m_namePattern, m_text));
+            Widget::setAccessibleName(AccessibleNameFor(m_namePattern, shown, m_line));
     }
-    void SetAccessibleNamePattern(const QString& pattern) {
+    // `pattern` is English, as AccessibleNameFor takes it.
+    void SetAccessibleNamePattern(const QString& pattern, int line = 0) {
         m_namePattern = pattern;
-        Widget::setAccessibleName(AccessibleNameFor(pattern, Widget::text()));
+        m_line = line;
+        Widget::setAccessibleName(AccessibleNameFor(m_namePattern, Widget::text(), m_line));
     }
 
 private:
+    static QString Shown(const QString& text) { return ShownText(text); }
+
     QString m_text;
+    QString m_shownText; // the source of what the widget shows
     QString m_namePattern;
+    int m_line = 0;
     bool m_pending = false;
 };
 using PushButtonControl = FrameText<QPushButton>;

@@ -1,0 +1,133 @@
+#include "platform/language/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace platform::language {
+
+namespace {
+
+// The translators installed now; removed before a new choice is installed.
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    return installed;
+}
+
+QString Env(const char* name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// "de_DE.UTF-8@euro" as "de_DE"; empty when the name is not a language at all.
+QString LanguageName(const QString& entry) {
+    static const QRegularExpression name(QStringLiteral("^([a-z]{2,3})(_[A-Z]{2})?(?:[.@].*)?$"));
+    const QRegularExpressionMatch match = name.match(entry);
+    return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
+}
+
+bool HasCatalogue(const QString& folder, const QString& language) {
+    return QFile::exists(QStringLiteral("%1/sorvane_%2.qm").arg(folder, language));
+}
+
+// Loads a catalogue and installs it; a missing or damaged one is passed over.
+bool Install(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder) || translator->isEmpty())
+        return false;
+    if (!QCoreApplication::installTranslator(translator.get()))
+        return false;
+    Installed().push_back(std::move(translator));
+    return true;
+}
+
+void RemoveInstalled() {
+    for (const auto& translator : Installed())
+        QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
+}
+
+} // namespace
+
+QStringList RequestedLanguages() {
+    QString messages = Env("LC_ALL");
+    if (messages.isEmpty())
+        messages = Env("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = Env("LANG");
+    // As the C library: under the C locale the messages are English, whatever LANGUAGE says.
+    if (messages.isEmpty() || messages == QLatin1String("C") ||
+        messages == QLatin1String("POSIX") || messages.startsWith(QLatin1String("C.")))
+        return {};
+    const QString list = Env("LANGUAGE");
+    const QStringList entries = list.isEmpty() ? QStringList{messages} : list.split(u':');
+    QStringList languages;
+    for (const QString& entry : entries)
+        if (const QString language = LanguageName(entry); !language.isEmpty())
+            languages.append(language);
+    return languages;
+}
+
+QStringList AvailableLanguages() {
+    QStringList languages{QStringLiteral("en")};
+    const QStringList files =
+        QDir(QLatin1String(kCatalogueFolder))
+            .entryList({QStringLiteral("sorvane_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString language = file.mid(8, file.size() - 8 - 3);
+        if (language != QLatin1String("en"))
+            languages.append(language);
+    }
+    return languages;
+}
+
+QString InstallTranslations(const QStringList& requested, const QString& folder) {
+    RemoveInstalled();
+    if (!QCoreApplication::instance())
+        return {};
+    // English first, so that any language installed after it is asked before it.
+    Install(QStringLiteral("sorvane_en"), folder);
+    QString chosen;
+    for (const QString& language : requested) {
+        const QString base = language.section(u'_', 0, 0);
+        if (base == QLatin1String("en"))
+            break; // English asked for before any other
+        if (HasCatalogue(folder, language))
+            chosen = language;
+        else if (HasCatalogue(folder, base))
+            chosen = base;
+        if (!chosen.isEmpty())
+            break;
+    }
+    // A damaged or empty catalogue: English, as if there were none.
+    if (!chosen.isEmpty() && !Install(QStringLiteral("sorvane_") + chosen, folder))
+        chosen.clear();
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    if (!chosen.isEmpty()) {
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        // Qt's texts in the same language, where Debian's catalogues have them.
+        if (!Install(QStringLiteral("qtbase_") + chosen, qtFolder))
+            Install(QStringLiteral("qtbase_") + chosen.section(u'_', 0, 0), qtFolder);
+        direction = QLocale(chosen).textDirection();
+    }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(direction);
+    return chosen;
+}
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate(kContext, source);
+}
+
+QString Tr(const char* source, int count) {
+    return QCoreApplication::translate(kContext, source, nullptr, count);
+}
+
+} // namespace platform::language

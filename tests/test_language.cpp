@@ -1,0 +1,447 @@
+// The user's language: which catalogue the environment chooses, what a bad one gives, the plural
+// forms, stored values that stay the same in every language, the form mirrored for a
+// right-to-left language with its data left to right, and every text of the window whole in its
+// control in every catalogue (run at scale 1 and 2 by ctest).
+
+#include "MessageBoxRecorder.h"
+#include "StoreHome.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/SorvaneApp.h"
+#include "platform/language/language.h"
+#include "platform/ui/widgets.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "terminal/SorvaneView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::language::InstallTranslations;
+using platform::language::Tr;
+
+using Environment = QMap<QByteArray, QByteArray>;
+
+namespace {
+
+// The environment variables that choose a language, set for one test and put back after it.
+class LanguageEnvironment {
+public:
+    explicit LanguageEnvironment(const QMap<QByteArray, QByteArray>& values) {
+        for (const char* name : kNames) {
+            m_before.insert(name, qEnvironmentVariableIsSet(name)
+                                      ? std::optional<QByteArray>(qgetenv(name))
+                                      : std::nullopt);
+            if (values.contains(name))
+                qputenv(name, values.value(name));
+            else
+                qunsetenv(name);
+        }
+    }
+    ~LanguageEnvironment() {
+        for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
+            if (const std::optional<QByteArray>& before = it.value(); before.has_value())
+                qputenv(it.key().constData(), before.value());
+            else
+                qunsetenv(it.key().constData());
+        }
+    }
+    LanguageEnvironment(const LanguageEnvironment&) = delete;
+    LanguageEnvironment& operator=(const LanguageEnvironment&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QMap<QByteArray, std::optional<QByteArray>> m_before;
+};
+
+// One language installed for the life of the object; English again after it.
+struct LanguageForTest {
+    QString installed;
+    explicit LanguageForTest(const QString& language)
+        : installed(InstallTranslations({language})) {}
+    ~LanguageForTest() { InstallTranslations({}); }
+    LanguageForTest(const LanguageForTest&) = delete;
+    LanguageForTest& operator=(const LanguageForTest&) = delete;
+};
+
+QStringList Translations() {
+    QStringList languages = platform::language::AvailableLanguages();
+    return languages;
+}
+
+// The room a control gives its text, and the text as shown: a cut text is wider than its room.
+struct Fit {
+    QString where;
+    QString text;
+    int needed = 0;
+    int room = 0;
+};
+
+int TextWidth(const QWidget* widget, const QString& text) {
+    // A mnemonic's ampersand is not drawn.
+    QString shown = text;
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return widget->fontMetrics().horizontalAdvance(shown);
+}
+
+// The width a push button draws its caption in, inside its frame and margins.
+int ButtonRoom(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+Fit FitOf(QWidget* control) {
+    Fit fit;
+    fit.where = control->objectName().isEmpty()
+                    ? QString::fromLatin1(control->metaObject()->className())
+                    : control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        fit.text = label->text();
+        fit.needed = TextWidth(label, fit.text);
+        fit.room = label->contentsRect().width();
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        fit.text = check->text();
+        fit.needed = TextWidth(check, fit.text);
+        fit.room =
+            check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        fit.text = button->text();
+        fit.needed = TextWidth(button, fit.text);
+        fit.room = ButtonRoom(button);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        fit.text = group->title();
+        fit.needed = TextWidth(group, fit.text) + 2 * group->fontMetrics().averageCharWidth();
+        fit.room = group->width();
+    }
+    return fit;
+}
+
+QList<Fit> ComboFits(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    QList<Fit> fits;
+    for (int i = 0; i < combo->count(); ++i)
+        fits.append({combo->objectName() + QStringLiteral(" item %1").arg(i), combo->itemText(i),
+                     TextWidth(combo, combo->itemText(i)), field.width()});
+    return fits;
+}
+
+// Everything the main window shows in words, measured against its room.
+QList<Fit> WindowFits(CMainFrame* frame, CSorvaneView* view) {
+    QList<Fit> fits;
+    for (QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            fits += ComboFits(combo);
+        else if (const Fit fit = FitOf(control); !fit.text.isEmpty())
+            fits.append(fit);
+    }
+    // The send buttons' other caption and the format buttons' other format.
+    for (const char* caption : {QT_TRANSLATE_NOOP("Sorvane", "Stop"), "HEX"}) {
+        auto* button = qobject_cast<QPushButton*>(view->GetDlgItem(IDC_BUTTON_SEND1));
+        fits.append({QStringLiteral("send or format button"), Tr(caption),
+                     TextWidth(button, Tr(caption)), ButtonRoom(button)});
+    }
+    // The menu bar's titles side by side across the window.
+    int titles = 0;
+    QMenuBar* bar = frame->menuBar();
+    for (QAction* action : bar->actions())
+        titles += bar->actionGeometry(action).width();
+    fits.append({QStringLiteral("menu bar"), QStringLiteral("(all titles)"), titles, bar->width()});
+    // The status bar: the longest prompt beside the lock-key panes, and each pane's word.
+    QStatusBar* status = frame->statusBar();
+    int panes = 0;
+    for (QLabel* pane :
+         status->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^indicator")))) {
+        panes += pane->width() + status->layout()->spacing();
+        for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+            if (pane->objectName() == QStringLiteral("indicator%1").arg(id))
+                fits.append({pane->objectName(), ShownResString(id),
+                             TextWidth(pane, ShownResString(id)), pane->minimumWidth()});
+    }
+    for (QAction* menu : bar->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (!item->statusTip().isEmpty())
+                fits.append({QStringLiteral("status prompt of ") + item->text(), item->statusTip(),
+                             TextWidth(status, item->statusTip()), status->width() - panes - 8});
+    return fits;
+}
+
+QString Cut(const QList<Fit>& fits) {
+    for (const Fit& fit : fits)
+        if (fit.needed > fit.room)
+            return QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                .arg(fit.where, fit.text)
+                .arg(fit.needed)
+                .arg(fit.room);
+    return {};
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requestedAsTheCLibraryReadsIt_data();
+    void requestedAsTheCLibraryReadsIt();
+    void chosenCatalogue_data();
+    void chosenCatalogue();
+    void badCatalogueGivesEnglish_data();
+    void badCatalogueGivesEnglish();
+    void pluralFormsOfTheLanguage_data();
+    void pluralFormsOfTheLanguage();
+    void storedValuesAreTheSameInEveryLanguage_data();
+    void storedValuesAreTheSameInEveryLanguage();
+    void rightToLeftMirrorsTheFormButNotTheData();
+    void qtsOwnTextsInTheSameLanguage();
+    void everyTextFitsItsControl_data();
+    void everyTextFitsItsControl();
+};
+
+void TestLanguage::requestedAsTheCLibraryReadsIt_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QStringList>("requested");
+    using E = Environment;
+    QTest::newRow("LANG") << E{{"LANG", "de_DE.UTF-8"}} << QStringList{"de_DE"};
+    QTest::newRow("LC_MESSAGES over LANG")
+        << E{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "tr_TR.UTF-8"}} << QStringList{"tr_TR"};
+    QTest::newRow("LC_ALL over both")
+        << E{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "tr_TR.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}
+        << QStringList{"ja_JP"};
+    QTest::newRow("LANGUAGE's list") << E{{"LANG", "pt_BR.UTF-8"}, {"LANGUAGE", "pt_BR:pt:en"}}
+                                     << QStringList{"pt_BR", "pt", "en"};
+    QTest::newRow("LANGUAGE under C") << E{{"LANG", "C"}, {"LANGUAGE", "de"}} << QStringList{};
+    QTest::newRow("LANGUAGE under C.UTF-8")
+        << E{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "fr"}} << QStringList{};
+    QTest::newRow("nothing set") << E{} << QStringList{};
+    QTest::newRow("modifier") << E{{"LANG", "sr_RS.UTF-8@latin"}} << QStringList{"sr_RS"};
+    QTest::newRow("malformed LANG") << E{{"LANG", "../../etc/passwd"}} << QStringList{};
+    QTest::newRow("malformed LANGUAGE entries")
+        << E{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ":x-y:DE:fr_fr:it"}} << QStringList{"it"};
+}
+
+void TestLanguage::requestedAsTheCLibraryReadsIt() {
+    QFETCH(Environment, environment);
+    QFETCH(QStringList, requested);
+    const LanguageEnvironment set(environment);
+    QCOMPARE(platform::language::RequestedLanguages(), requested);
+}
+
+void TestLanguage::chosenCatalogue_data() {
+    QTest::addColumn<QStringList>("requested");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("openComReads");
+    QTest::newRow("German") << QStringList{"de_DE"} << "de" << "COM öffnen";
+    QTest::newRow("Brazil's Portuguese") << QStringList{"pt_BR"} << "pt_BR" << "Abrir COM";
+    QTest::newRow("Portugal's: no catalogue") << QStringList{"pt_PT"} << "" << "Open Com";
+    QTest::newRow("Taiwan's Chinese is never the simplified")
+        << QStringList{"zh_TW"} << "" << "Open Com";
+    QTest::newRow("Canadian French falls back to French") << QStringList{"fr_CA"} << "fr"
+                                                          << "Ouvrir COM";
+    QTest::newRow("English before German") << QStringList{"en_GB", "de"} << "" << "Open Com";
+    QTest::newRow("an unknown language, then German") << QStringList{"xx", "de"} << "de"
+                                                      << "COM öffnen";
+    QTest::newRow("nothing") << QStringList{} << "" << "Open Com";
+}
+
+void TestLanguage::chosenCatalogue() {
+    QFETCH(QStringList, requested);
+    QFETCH(QString, chosen);
+    QFETCH(QString, openComReads);
+    if (!chosen.isEmpty() && !Translations().contains(chosen))
+        QSKIP("no catalogue for this language yet");
+    const LanguageForTest language(requested.value(0));
+    QCOMPARE(InstallTranslations(requested), chosen);
+    QCOMPARE(Tr("Open Com"), openComReads);
+}
+
+void TestLanguage::badCatalogueGivesEnglish_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a catalogue") << QByteArray("<TS version=\"2.1\"></TS>\n");
+    QTest::newRow("a catalogue's head, cut") << QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95", 8);
+}
+
+void TestLanguage::badCatalogueGivesEnglish() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("sorvane_de.qm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(InstallTranslations({QStringLiteral("de")}, folder.path()), QString());
+    QCOMPARE(Tr("Open Com"), QStringLiteral("Open Com"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    InstallTranslations({});
+}
+
+void TestLanguage::pluralFormsOfTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("English") << "en" << QList<int>{0, 1, 2, 21}
+                             << QStringList{"Send run ended: sent 0 times.",
+                                            "Send run ended: sent 1 time.",
+                                            "Send run ended: sent 2 times.",
+                                            "Send run ended: sent 21 times."};
+}
+
+void TestLanguage::pluralFormsOfTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, sentences);
+    const LanguageForTest installed(language);
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        QCOMPARE(Tr(kSpokenRunEnded, counts[i]), sentences[i]);
+}
+
+void TestLanguage::storedValuesAreTheSameInEveryLanguage_data() {
+    QTest::addColumn<QString>("savedUnder");
+    for (const QString& language : Translations())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguage::storedValuesAreTheSameInEveryLanguage() {
+    // The form set through its controls under one language, saved, then loaded and saved again
+    // under every other: the file does not change by a byte.
+    QFETCH(QString, savedUnder);
+    StoreHome store;
+    MessageBoxRecorder boxes;
+    QByteArray saved;
+    {
+        const LanguageForTest language(savedUnder);
+        CSorvaneView view;
+        view.OnInitialUpdate();
+        // As the user picks: Even parity, hex received, a line in hex.
+        for (const auto& [id, index] : {std::pair{IDC_COMBO_PARITY, 2}, {IDC_COMBO_RXFORMAT, 1}}) {
+            auto* combo = qobject_cast<QComboBox*>(view.GetDlgItem(id));
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+        qobject_cast<QLineEdit*>(view.GetDlgItem(IDC_EDIT_SEND2))->setText(QStringLiteral("hello"));
+        qobject_cast<QPushButton*>(view.GetDlgItem(IDC_BUTTON_FORMAT2))->click();
+        view.DestroyWindow();
+        QFile file(store.home.SettingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        saved = file.readAll();
+    }
+    QVERIFY(saved.contains("Parity=2"));
+    QVERIFY(saved.contains("ReceiveFormat=1"));
+    const QStringList others = Translations() << QString(); // and no catalogue at all
+    for (const QString& other : others) {
+        const LanguageForTest language(other);
+        CSorvaneView view;
+        view.OnInitialUpdate();
+        QCOMPARE(view.m_cbParity.GetCurSel(), 2);
+        QCOMPARE(view.IsHexFormat(IDC_BUTTON_FORMAT2), 1);
+        view.DestroyWindow();
+        QFile file(store.home.SettingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+    }
+}
+
+void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {
+    if (!Translations().contains(QStringLiteral("ar")))
+        QSKIP("no right-to-left catalogue yet");
+    const LanguageForTest language(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+    view.OnInitialUpdate();
+    // The Baudrate label reads before its box, so it stands to the box's right.
+    QWidget* baudrate = view.GetDlgItem(IDC_COMBO_BAUDRATE);
+    const auto labels = view.findChildren<QLabel*>();
+    const auto label = std::find_if(labels.begin(), labels.end(),
+                                    [baudrate](QLabel* each) { return each->buddy() == baudrate; });
+    QVERIFY(label != labels.end());
+    QVERIFY((*label)->geometry().left() >= baudrate->geometry().right());
+    // The received box stands on the right, where the template's left is.
+    QCOMPARE(view.GetDlgItem(IDC_EDIT_RECEIVE)->geometry().right(), view.width() - 10 - 1);
+    // Bytes read left to right: the received box, the send lines, the device.
+    for (int id : {IDC_EDIT_RECEIVE, IDC_EDIT_SEND1, IDC_EDIT_SEND7, IDC_EDIT_DEVICE})
+        QCOMPARE(view.GetDlgItem(id)->layoutDirection(), Qt::LeftToRight);
+    // So does the column ruler over the received box, which counts its columns.
+    const auto ruler = std::find_if(labels.begin(), labels.end(), [](QLabel* each) {
+        return each->text() == QLatin1String("|--------10--------20--------30--------40--------50");
+    });
+    QVERIFY(ruler != labels.end());
+    QCOMPARE((*ruler)->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE((*ruler)->geometry().left(), view.GetDlgItem(IDC_EDIT_RECEIVE)->geometry().left());
+    view.DestroyWindow();
+}
+
+void TestLanguage::qtsOwnTextsInTheSameLanguage() {
+    // An edit box's own menu, from Debian's Qt catalogue for the language.
+    const LanguageForTest installed(QStringLiteral("de"));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts.append(action->text().section(u'\t', 0, 0));
+    QVERIFY2(texts.contains(QStringLiteral("&Kopieren")), qPrintable(texts.join(u'|')));
+}
+
+void TestLanguage::everyTextFitsItsControl_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Translations())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguage::everyTextFitsItsControl() {
+    QFETCH(QString, language);
+    // Measured in glyphs of the language's script, never in a missing font's boxes.
+    const QMap<QString, QFontDatabase::WritingSystem> scripts = {
+        {"zh_CN", QFontDatabase::SimplifiedChinese},
+        {"ja", QFontDatabase::Japanese},
+        {"ko", QFontDatabase::Korean},
+        {"ar", QFontDatabase::Arabic}};
+    if (scripts.contains(language))
+        QVERIFY2(!QFontDatabase::families(scripts.value(language)).isEmpty(),
+                 "no font for this language's script (fonts-wqy-microhei has Chinese, Japanese and "
+                 "Korean)");
+    const LanguageForTest installed(language);
+    TempConfigHome home;
+    MessageBoxRecorder boxes;
+    CSorvaneApp app;
+    QVERIFY(app.InitInstance({}));
+    CMainFrame* frame = app.MainFrame();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    const QList<Fit> fits = WindowFits(frame, app.View());
+    QVERIFY(fits.size() > 40);
+    const QString cut = Cut(fits);
+    QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(": ") + cut));
+    CAboutDlg about(frame);
+    QList<Fit> aboutFits;
+    for (QWidget* control : about.findChildren<QWidget*>())
+        if (const Fit fit = FitOf(control); !fit.text.isEmpty())
+            aboutFits.append(fit);
+    const QString aboutCut = Cut(aboutFits);
+    QVERIFY2(aboutCut.isEmpty(), qPrintable(language + QStringLiteral(": ") + aboutCut));
+    frame->close();
+}
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
