@@ -193,11 +193,12 @@ def check_copy(keyboard, app, frame):
 
 
 def run_program(binary, work, env):
+    # The names and menus read here are the English ones, whatever language runs the tests.
     with open(os.path.join(work, "sorvane.log"), "wb") as log:
         return subprocess.Popen(  # pylint: disable=consider-using-with
             [binary], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
             env=dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                     **env))
+                     LANGUAGE="en", **env))
 
 
 def check_window(desktop, program):
