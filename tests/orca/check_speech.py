@@ -14,6 +14,7 @@ import gettext
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -227,8 +228,6 @@ def control(name, value=None):
     follow; Orca changes those between releases), and its value, where it has one, is said
     whole: at the end of that utterance ("RTS check box not checked."), or as an utterance of
     its own after it ("9600.", "COM1 selected.")."""
-    if value == NOT_CHECKED:
-        value = orca_words.not_checked
     opens = re.compile(re.escape(name) + r"(?=[ .]|$)")
     ends = re.compile(r".*\b" + re.escape(value or "") + r"\.?")
     whole = re.compile(re.escape(value or "") + r"( " + re.escape(orca_words.selected)
@@ -260,6 +259,8 @@ def expect(title, keys=(), condition=None, what="", typed=None, seconds=8.0):
 
 
 def expect_control(title, keys, name, value=None):
+    if value == NOT_CHECKED:
+        value = orca_words.not_checked
     return expect(title, keys, control(name, value),
                   repr(name) + (" and its value %r" % value if value else ""))
 
@@ -312,9 +313,11 @@ def main():
 
     orca, _log_terminal = start_orca(work)
     try:
-        return run(binary, work, master, device)
+        run(binary, work, master, device)
     finally:
         stop_process(orca, 5)
+    check_voice()
+    return checks.verdict()
 
 
 def run(binary, work, master, device):
@@ -339,18 +342,34 @@ def run(binary, work, master, device):
         check(not any(words["heading"] in u for u in everything),
               "the received box is never called by its bracketed heading")
     check_reader_found(os.path.join(work, "sorvane.log"))
-    check_voice()
-    return checks.verdict()
+
+
+def ended(pid):
+    """Whether the process `pid` (not a child of ours) has ended: gone, or a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii", errors="replace") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return True
 
 
 def check_voice():
-    """Orca's voice speaks the table's language: every setting speech-dispatcher sent to its
-    module (its log, which run.sh turns up) names that module and that language."""
+    """Orca's voice spoke the table's language: every setting speech-dispatcher sent to its
+    module (its log, which run.sh turns up) names that module and that language. Read once
+    speech-dispatcher has ended (Orca's client started it, in this run's own runtime folder): it
+    writes its log through a buffer."""
     if words["voice"] is None:
         return
     module, language = words["voice"]
-    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "log",
-                        "speech-dispatcher.log")
+    speechd = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher")
+    try:
+        with open(os.path.join(speechd, "pid", "speech-dispatcher.pid"), encoding="ascii") as pid:
+            speechd_pid = int(pid.read())
+        os.kill(speechd_pid, signal.SIGTERM)
+        wait_for(lambda: ended(speechd_pid), "speech-dispatcher ended", seconds=10)
+    except (FileNotFoundError, ProcessLookupError, ValueError):
+        pass  # not running: its log is whole
+    path = os.path.join(speechd, "log", "speech-dispatcher.log")
     try:
         with open(path, encoding="utf-8", errors="replace") as log:
             text = log.read()

@@ -21,21 +21,22 @@ case "$language" in
 esac
 
 skip() {
-    echo "SKIP: $1 (./sorvane.sh test installs it)"
+    echo "SKIP: $1"
     [ "${CI:-}" = true ] && exit 1 # CI must hear Orca, not skip it
     exit 77
 }
 for tool in orca xdotool speech-dispatcher; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
+    command -v "$tool" >/dev/null || skip "$tool is not installed (./sorvane.sh test installs it)"
 done
 if [ "$language" = de ]; then
-    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || skip "the locale de_DE.UTF-8 is not generated"
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
+        skip "the locale de_DE.UTF-8 is not generated (.ci/run generates it)"
     orca_mo="$(dirname "$(dirname "$(command -v orca)")")/share/locale/de/LC_MESSAGES/orca.mo"
-    [ -f "$orca_mo" ] || skip "Orca's German catalogue ($orca_mo) is not installed"
+    [ -f "$orca_mo" ] || skip "Orca's German catalogue ($orca_mo) is not installed (orca has it)"
     compgen -G '/usr/lib/speech-dispatcher-modules/sd_espeak-ng' >/dev/null ||
-        skip "speech-dispatcher's espeak-ng module (speech-dispatcher-espeak-ng) is not installed"
+        skip "speech-dispatcher's espeak-ng module is not installed (./sorvane.sh test installs it)"
     compgen -G '/usr/lib/*/espeak-ng-data/de_dict' >/dev/null ||
-        skip "espeak-ng's German voice (espeak-ng-data) is not installed"
+        skip "espeak-ng's German voice is not installed (espeak-ng-data, ./sorvane.sh test's)"
 fi
 work="$(mktemp -d)"
 pids=()
@@ -59,13 +60,13 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # needs a sound output to start: libao's, told to use its null device (in the run's own HOME), so
 # that nothing is ever played, whatever sound cards the machine has; the others fail without a
 # card and take speech down. What Orca meant to say is in its debug log either way. In German,
-# speech-dispatcher's log (level 4: every setting sent to the module) shows the voice's language.
+# speech-dispatcher's log (level 5: every setting sent to the module) shows the voice's language.
 echo 'default_driver=null' >"$HOME/.libao"
 speechd_conf="$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'AudioOutputMethod "libao"' >"$speechd_conf"
 if [ "$language" = de ]; then
     printf '%s\n' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
-        'DefaultModule espeak-ng' 'DefaultLanguage "de"' 'LogLevel 4' >>"$speechd_conf"
+        'DefaultModule espeak-ng' 'DefaultLanguage "de"' 'LogLevel 5' >>"$speechd_conf"
 else
     printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' >>"$speechd_conf"
 fi
