@@ -34,7 +34,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
 TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
                desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
                locales libc-l10n orca speech-dispatcher xdotool flake8 pylint shellcheck
-               sway wl-clipboard mutter kwin-wayland fonts-wqy-microhei)
+               sway wl-clipboard mutter kwin-wayland fonts-wqy-microhei speech-dispatcher-espeak-ng)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.
@@ -205,7 +205,7 @@ tsan)
     # inside libraries not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each
     # reported in turn); the view's own threads run under it in the other programs.
     status=0
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca)$' |
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca|orca_de)$' |
         tee build/tsan/ctest.log || status=1
     check_skips build/tsan/ctest.log || status=1
     exit $status

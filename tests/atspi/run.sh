@@ -25,7 +25,8 @@ start_display_and_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-"$binary" >"$work/sorvane.log" 2>&1 &
+# The checks read the program's English words: English whatever the locale (CI's is German).
+LANGUAGE=en "$binary" >"$work/sorvane.log" 2>&1 &
 program=$!
 pids+=("$program")
 

@@ -5,9 +5,16 @@ Run by run.sh, with Xvfb, the accessibility bus and Orca started there. Starts t
 fresh settings home, plays the device on a pty, presses keys with xdotool and reads each
 utterance from Orca's debug log ("SPEECH OUTPUT: '...'"). Prints one line per failure and what
 was said at each step; exits 0 when every check holds.
+
+Usage: check_speech.py --language en|de <sorvane binary> <run folder>. The language's table
+(LANGUAGES) holds the program's words in it, and how the program and Orca are started.
 """
+import argparse
+import gettext
 import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -16,11 +23,115 @@ import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 # pylint: disable-next=wrong-import-position
-from desktop import (TAB_ORDER, Checks, open_device, read_until,  # noqa: E402
-                     running, stop_process, wait_for)
+from desktop import (NOT_CHECKED, TAB_ORDER, Checks, open_device,  # noqa: E402
+                     read_until, running, stop_process, wait_for)
 
 checks = Checks("orca")
 check = checks.check
+
+# The program's words in each language, as it says them: literal rows, copied by hand from its
+# catalogue (res/translations/sorvane_<language>.ts), never computed from it. "tab order": the
+# controls the keyboard reaches, as in desktop.py's TAB_ORDER (NOT_CHECKED is Orca's word, said
+# in Orca's language); "window": a part of the main window's title. "environment": what the
+# program and Orca are started with (None: the variable removed); "orca": the language Orca
+# speaks (None: its own English); "voice": the speech-dispatcher module and the language its
+# voice is set to (run.sh chooses them; None: the dummy module, not checked).
+ENGLISH = {
+    "program": {"LANGUAGE": "en", "LC_ALL": None, "LC_MESSAGES": None},
+    "orca environment": {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "LANGUAGE": None},
+    "orca": None,
+    "voice": None,
+    "tab order": TAB_ORDER,
+    "window": "Serial Port",
+    "received data": "Received data",
+    "device": "Device",
+    "open com": "Open Com",
+    "close com": "Close Com",
+    "rx format": "Rx Format",
+    "line 1": "Line 1 to send",
+    "send line 1": "Send line 1",
+    "is open": "{} is open.",
+    "is closed": "{} is closed.",
+    "sent once": "Send run ended: sent 1 time.",
+    "flood": "More arrived than can be read. The last of it: ",
+    "heading": "[ Received Data ]",
+}
+GERMAN_LOCALE = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": None, "LC_MESSAGES": None}
+GERMAN = {
+    "program": GERMAN_LOCALE,
+    "orca environment": GERMAN_LOCALE,
+    "orca": "de",
+    "voice": ("espeak-ng", "de"),
+    "tab order": [
+        ("Empfangene Daten", None),
+        ("Baudrate", "9600"),
+        ("Datenbits", "8"),
+        ("Parity", "Keine"),
+        ("Stoppbits", "1"),
+        ("Gerät", "COM1"),
+        ("COM öffnen", None),
+        ("Rx-Format", "ASCII"),
+        ("RTS", NOT_CHECKED),
+        ("DTR", NOT_CHECKED),
+    ] + [row for k in range(1, 8) for row in [
+        (f"Sendezeile {k}", None),
+        (f"Format von Zeile {k}: ASCII", None),
+        (f"Senden, Zeile {k}", None),
+    ]] + [
+        ("Anzahl der Wiederholungen", "1"),
+        ("Abstand", "0"),
+        ("Mit CR/LF", NOT_CHECKED),
+        ("Löschen", None),
+    ],
+    "window": "serielle Schnittstelle",
+    "received data": "Empfangene Daten",
+    "device": "Gerät",
+    "open com": "COM öffnen",
+    "close com": "COM schließen",
+    "rx format": "Rx-Format",
+    "line 1": "Sendezeile 1",
+    "send line 1": "Senden, Zeile 1",
+    "is open": "{} ist geöffnet.",
+    "is closed": "{} ist geschlossen.",
+    "sent once": "Sendelauf beendet: 1-mal gesendet.",
+    "flood": "Es ist mehr angekommen, als gelesen werden kann. Zuletzt empfangen: ",
+    "heading": "[ Empfangsdaten ]",
+}
+LANGUAGES = {"en": ENGLISH, "de": GERMAN}
+
+
+class OrcaWords:
+    """Orca's own words (its text, not ours) in the language it speaks, from its catalogue."""
+
+    def __init__(self, language):
+        if language is None:
+            catalogue = gettext.NullTranslations()
+        else:
+            prefix = os.path.dirname(os.path.dirname(shutil.which("orca")))
+            # No fallback: without its catalogue Orca speaks English, and the run must fail.
+            catalogue = gettext.translation("orca", os.path.join(prefix, "share", "locale"),
+                                            languages=[language])
+        self.started = catalogue.gettext("Screen reader on.")
+        self.not_checked = catalogue.pgettext("checkbox", "not checked")
+        self.selected = catalogue.pgettext("text", "selected")
+        percent = catalogue.ngettext("%d percent.", "%d percent.", 2).rstrip(".")
+        self.percent = re.compile(re.escape(percent).replace("%d", r"\d+") + r"\.?")
+
+
+words = ENGLISH
+orca_words = OrcaWords(None)
+
+
+def environment(changes, **more):
+    """os.environ with `changes` made (a None removes the variable) and `more` added."""
+    env = dict(os.environ, **more)
+    for name, value in changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
 
 # Orca's debug log is a run of entries, each opening with its time ("16:10:17.343657 - "); an
 # utterance's entry is "SPEECH OUTPUT: '<text>'", the text over one line or more, then the voice
@@ -119,7 +230,8 @@ def control(name, value=None):
     its own after it ("9600.", "COM1 selected.")."""
     opens = re.compile(re.escape(name) + r"(?=[ .]|$)")
     ends = re.compile(r".*\b" + re.escape(value or "") + r"\.?")
-    whole = re.compile(re.escape(value or "") + r"( selected)?\.?")
+    whole = re.compile(re.escape(value or "") + r"( " + re.escape(orca_words.selected)
+                       + r")?\.?")
 
     def holds(said):
         for i, utterance in enumerate(said):
@@ -147,6 +259,8 @@ def expect(title, keys=(), condition=None, what="", typed=None, seconds=8.0):
 
 
 def expect_control(title, keys, name, value=None):
+    if value == NOT_CHECKED:
+        value = orca_words.not_checked
     return expect(title, keys, control(name, value),
                   repr(name) + (" and its value %r" % value if value else ""))
 
@@ -174,51 +288,100 @@ def start_orca(work):
                 log.write(chunk)
 
     threading.Thread(target=copy, daemon=True).start()
-    # Orca speaks the user's language; Sorvane's own words are English in every language, and
-    # so are the words checked here.
-    english = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    english.pop("LANGUAGE", None)
+    # Orca speaks its locale's language, and picks its voice's language from it.
     with open(os.path.join(work, "orca.out"), "wb") as out:
         # pylint: disable-next=consider-using-with # runs on after this returns; main() stops it
         orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
-                                stdout=out, stderr=subprocess.STDOUT, env=english)
+                                stdout=out, stderr=subprocess.STDOUT,
+                                env=environment(words["orca environment"]))
     return orca, slave
 
 
 def main():
-    binary, work = sys.argv[1], sys.argv[2]
+    global words, orca_words  # pylint: disable=global-statement # set once, for the whole run
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="en")
+    parser.add_argument("binary")
+    parser.add_argument("work")
+    args = parser.parse_args()
+    binary, work = args.binary, args.work
+    words = LANGUAGES[args.language]
+    orca_words = OrcaWords(words["orca"])
+    print(f"language: {args.language}; Orca starts with {orca_words.started!r}")
     speech.path = os.path.join(work, "orca.log")
     master, device = open_device()
 
     orca, _log_terminal = start_orca(work)
     try:
-        return run(binary, work, master, device)
+        run(binary, work, master, device)
     finally:
         stop_process(orca, 5)
+    check_voice()
+    return checks.verdict()
 
 
 def run(binary, work, master, device):
-    wait_for(lambda: sentence("Screen reader on.")(speech.said()), "Orca started")
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
+    wait_for(lambda: sentence(orca_words.started)(speech.said()), "Orca started")
+    # The program in the table's language: the words checked here are in it.
+    env = environment(words["program"], XDG_CONFIG_HOME=os.path.join(work, "sorvane-config"))
     with open(os.path.join(work, "sorvane.log"), "wb") as out, \
             running([binary], checks, "the program", env=env, stdout=out,
                     stderr=subprocess.STDOUT):
         window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
+            ["xdotool", "search", "--name", words["window"]], capture_output=True,
             text=True).stdout.split(), "the main window")[0]
         speech.mark()
         xdotool("windowfocus", "--sync", window)
-        said = speech.wait_quiet(until=control("Received data"))
+        said = speech.wait_quiet(until=control(words["received data"]))
         print("%-28s %s" % ("window:", " | ".join(said)))
-        check(control("Received data")(said), "the first control is said: %r" % said)
+        check(control(words["received data"])(said), "the first control is said: %r" % said)
         scenario(master, device)
         everything = speech.all()
-        check(not any(re.fullmatch(r"\d+ percent\.?", u) for u in everything),
-              "no bare percentages: %r" % [u for u in everything if "percent" in u])
-        check(not any("[ Received Data ]" in u for u in everything),
+        check(not any(orca_words.percent.fullmatch(u) for u in everything),
+              "no bare percentages: %r" % [u for u in everything if orca_words.percent.search(u)])
+        check(not any(words["heading"] in u for u in everything),
               "the received box is never called by its bracketed heading")
     check_reader_found(os.path.join(work, "sorvane.log"))
-    return checks.verdict()
+
+
+def ended(pid):
+    """Whether the process `pid` (not a child of ours) has ended: gone, or a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii", errors="replace") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
+def check_voice():
+    """Orca's voice spoke the table's language: every setting speech-dispatcher sent to its
+    module (its log, which run.sh turns up) names that module and that language. Read once
+    speech-dispatcher has ended (Orca's client started it, in this run's own runtime folder): it
+    writes its log through a buffer."""
+    if words["voice"] is None:
+        return
+    module, language = words["voice"]
+    speechd = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher")
+    try:
+        with open(os.path.join(speechd, "pid", "speech-dispatcher.pid"), encoding="ascii") as pid:
+            speechd_pid = int(pid.read())
+        os.kill(speechd_pid, signal.SIGTERM)
+        wait_for(lambda: ended(speechd_pid), "speech-dispatcher ended", seconds=10)
+    except (FileNotFoundError, ProcessLookupError, ValueError):
+        pass  # not running: its log is whole
+    path = os.path.join(speechd, "log", "speech-dispatcher.log")
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+    except FileNotFoundError:
+        text = ""
+    modules = sorted(set(re.findall(r"Desired output module is (\S+)", text)))
+    languages = sorted(set(re.findall(r"^language=(\S+)$", text, re.M)))
+    print("%-28s module %s, language %s" % ("voice:", ", ".join(modules), ", ".join(languages)))
+    check(modules == [module], f"the speech went to {module} alone: {modules}")
+    check(languages and all(re.fullmatch(re.escape(language) + r"(-\w+)?", found)
+                            for found in languages),
+          f"the voice's language is {language}: {languages}")
 
 
 def check_reader_found(log):
@@ -250,22 +413,23 @@ def scenario(master, device):
     # Every control says its name on Tab and on Shift+Tab, starting where the focus starts.
     # (What Orca says for each: its name, and a field's value whole, with the port closed and
     # the settings new.)
-    for name, value in TAB_ORDER[1:] + TAB_ORDER[:1]:
+    tab_order = words["tab order"]
+    for name, value in tab_order[1:] + tab_order[:1]:
         expect_control("Tab to " + name, ["Tab"], name, value)
-    for name, value in reversed(TAB_ORDER):
+    for name, value in reversed(tab_order):
         expect_control("Shift+Tab to " + name, ["shift+Tab"], name, value)
 
     # The device's name typed, the port opened: the focus goes to Close Com, and the port's
     # state is said.
-    expect_control("Tab to Device", ["Tab"] * 5, "Device")
+    expect_control("Tab to Device", ["Tab"] * 5, words["device"])
     step("type the device", ["ctrl+a"], typed=device)
-    expect_control("Tab to Open Com", ["Tab"], "Open Com")
-    said = expect_sentence("Open Com", ["space"], "%s is open." % device)
-    check(control("Close Com")(said), "the focus goes to Close Com: %r" % said)
+    expect_control("Tab to Open Com", ["Tab"], words["open com"])
+    said = expect_sentence("Open Com", ["space"], words["is open"].format(device))
+    check(control(words["close com"])(said), "the focus goes to Close Com: %r" % said)
 
     # A line that arrives is said once, with the focus elsewhere and in the box.
     received(master, b"hello world\r\n", "hello world", "a line arrives")
-    expect_control("Shift+Tab to the box", ["shift+Tab"] * 2, "Received data")
+    expect_control("Shift+Tab to the box", ["shift+Tab"] * 2, words["received data"])
     # Who says it here depends on the Orca: 43 reads it itself after Tab and leaves it to
     # Sorvane after Up, 48 the other way round. Once, either way.
     received(master, b"in the box\r\n", "in the box", "a line arrives in the box")
@@ -274,13 +438,12 @@ def scenario(master, device):
 
     # What arrives while the focus is elsewhere is the program's to say (in the box, Orca 48
     # reads insertions itself after Up, a flood whole).
-    expect_control("Tab to Rx Format", ["Tab"], "Rx Format")
+    expect_control("Tab to Rx Format", ["Tab"], words["rx format"])
 
     # A flood is cut to its tail: a few utterances, the last line among them.
     speech.mark()
     os.write(master, b"".join(b"flood line %04d\r\n" % i for i in range(400)))
-    cut = re.compile(r"More arrived than can be read\. The last of it: (flood line \d{4}\s+)*"
-                     r"flood line 0399\.?\s*")
+    cut = re.compile(re.escape(words["flood"]) + r"(flood line \d{4}\s+)*flood line 0399\.?\s*")
     said = speech.wait_quiet(until=lambda said: any(cut.fullmatch(u) for u in said), seconds=20)
     time.sleep(2)
     said = speech.said()
@@ -304,22 +467,22 @@ def scenario(master, device):
 
     # Rx Format: a letter typed and deleted leaves ASCII, and ASCII is what the box shows.
     step("type into Rx Format", ["End", "x", "BackSpace"])
-    expect_control("Tab to Close Com", ["Tab"], "Close Com")
-    expect_control("Shift+Tab to Rx Format", ["shift+Tab"], "Rx Format", "ASCII")
+    expect_control("Tab to Close Com", ["Tab"], words["close com"])
+    expect_control("Shift+Tab to Rx Format", ["shift+Tab"], words["rx format"], "ASCII")
     received(master, b"AB\r\n", "AB", "ASCII arrives as ASCII")
 
     # A send run: its end is said.
-    expect_control("Tab to line 1", ["Tab"] * 2, "Line 1 to send")
+    expect_control("Tab to line 1", ["Tab"] * 2, words["line 1"])
     step("type a line", [], typed="ping")
-    expect_control("Tab to Send line 1", ["Tab"] * 2, "Send line 1")
-    expect_sentence("Send line 1", ["space"], "Send run ended: sent 1 time.")
+    expect_control("Tab to Send line 1", ["Tab"] * 2, words["send line 1"])
+    expect_sentence("Send line 1", ["space"], words["sent once"])
     sent = read_until(master, b"ping", 5)
     check(b"ping" in sent, "the far end got the line: %r" % sent)
 
     # Close Com: the focus goes back to Open Com, and the port's state is said.
-    expect_control("Shift+Tab to Close Com", ["shift+Tab"] * 3, "Close Com")
-    said = expect_sentence("Close Com", ["space"], "%s is closed." % device)
-    check(control("Open Com")(said), "the focus goes to Open Com: %r" % said)
+    expect_control("Shift+Tab to Close Com", ["shift+Tab"] * 3, words["close com"])
+    said = expect_sentence("Close Com", ["space"], words["is closed"].format(device))
+    check(control(words["open com"])(said), "the focus goes to Open Com: %r" % said)
 
 
 if __name__ == "__main__":

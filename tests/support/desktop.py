@@ -10,6 +10,11 @@ import sys
 import time
 import tty
 
+# The program's words here are English: the tests start it with LANGUAGE=en, whatever the
+# locale (CI's is German). A clear check box's value is the screen reader's word, not ours:
+# NOT_CHECKED stands for it (check_speech.py says it in Orca's language).
+NOT_CHECKED = "not checked"
+
 # The form's controls in tab order: AT-SPI's role nick, the control's name, the label tied to it
 # (None: no visible label), what a screen reader reads as its value with the port closed and the
 # settings new (None: nothing), and whether the keyboard reaches it.
@@ -23,8 +28,8 @@ FORM = [
     ("push button", "Open Com", None, None, True),
     ("combo box", "Rx Format", "Rx Format", "ASCII", True),
     ("push button", "Close Com", None, None, False),  # disabled while the port is closed
-    ("check box", "RTS", None, "not checked", True),
-    ("check box", "DTR", None, "not checked", True),
+    ("check box", "RTS", None, NOT_CHECKED, True),
+    ("check box", "DTR", None, NOT_CHECKED, True),
 ]
 for _k in range(1, 8):
     FORM += [
@@ -36,7 +41,7 @@ FORM += [
     ("animation", "Send progress", None, None, False),
     ("text", "Repeat count", None, "1", True),
     ("text", "Interval (ms)", "Interval", "0", True),
-    ("check box", "Add CR/LF", None, "not checked", True),
+    ("check box", "Add CR/LF", None, NOT_CHECKED, True),
     ("animation", "Receive activity", None, None, False),
     ("push button", "Clear", None, None, True),
 ]
