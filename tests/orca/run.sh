@@ -29,8 +29,15 @@ for tool in orca xdotool speech-dispatcher; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (./sorvane.sh test installs it)"
 done
 if [ "$language" = de ]; then
-    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
-        skip "the locale de_DE.UTF-8 is not generated (.ci/run generates it)"
+    # The system's German locale, else the one the build made from glibc's sources (a fresh
+    # root, such as CI's Debian 13 leg, has none generated).
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        made="${SORVANE_TEST_LOCALES:-}"
+        if [ -z "$made" ] || [ ! -e "$made/de_DE.UTF-8/LC_CTYPE" ]; then
+            skip "the locale de_DE.UTF-8 is neither generated nor made by the build (package locales)"
+        fi
+        export LOCPATH="$made"
+    fi
     orca_mo="$(dirname "$(dirname "$(command -v orca)")")/share/locale/de/LC_MESSAGES/orca.mo"
     [ -f "$orca_mo" ] || skip "Orca's German catalogue ($orca_mo) is not installed (orca has it)"
     compgen -G '/usr/lib/speech-dispatcher-modules/sd_espeak-ng' >/dev/null ||
