@@ -392,7 +392,9 @@ def check_reader_found(log):
     with open(log, encoding="utf-8", errors="replace") as lines:
         found = re.findall(r"screen reader: (.*)", lines.read())
     print("%-28s %s (orca --version: %s)" % ("screen reader found:", " | ".join(found), version))
-    release = version.split(".")[0]
+    # "43.1" from Orca 43, "Orca version 48.7" from Orca 48: the release is the first number.
+    number = re.search(r"\d+", version)
+    release = number.group(0) if number else version
     check(found and found[-1].startswith("Orca %s," % release),
           "the program found Orca %s: %r" % (release, found))
 
