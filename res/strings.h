@@ -19,6 +19,18 @@ inline constexpr const char* kMsgCannotOpen =
     QT_TRANSLATE_NOOP("Sorvane", "Can not Open Com Port!");
 inline constexpr const char* kMsgDisconnected =
     QT_TRANSLATE_NOOP("Sorvane", "Com Port Disconnected!");
+// The second line of kMsgCannotOpen where a line box holds text that names none of its items
+// (%1: that text), and where the driver put another speed on the line (%1 asked, %2 set).
+inline constexpr const char* kMsgNotABaudRate = QT_TRANSLATE_NOOP(
+    "Sorvane", "\"%1\" is not a baud rate: type a whole number from 1 to 2147483647.");
+inline constexpr const char* kMsgNotDataBits =
+    QT_TRANSLATE_NOOP("Sorvane", "\"%1\" is not a number of data bits: choose 7 or 8.");
+inline constexpr const char* kMsgNotStopBits =
+    QT_TRANSLATE_NOOP("Sorvane", "\"%1\" is not a number of stop bits: choose 1 or 2.");
+inline constexpr const char* kMsgNotAParity =
+    QT_TRANSLATE_NOOP("Sorvane", "\"%1\" is not a parity: choose one from the Parity list.");
+inline constexpr const char* kMsgRateNotApplied = QT_TRANSLATE_NOOP(
+    "Sorvane", "The device cannot run at %1 baud: its driver set %2 baud instead.");
 inline constexpr const char* kMsgSendTooLong =
     QT_TRANSLATE_NOOP("Sorvane", "Send data is too long (at most 4096 bytes).");
 

@@ -84,6 +84,12 @@ public:
     void FillChoiceLists();
     BOOL OpenComPort();
     BOOL CloseComPort();
+    // The rate the Baudrate box stands for: its item's value, or a whole number typed into its
+    // field; CB_ERR (as a DWORD) for anything else.
+    DWORD ChosenBaudrate() const;
+    // Why a line box's text cannot be applied (it names none of the box's items, nor for the
+    // rate a whole number), in the user's language; empty when every box can.
+    QString RefusedLineSetting() const;
     void OnOpenCom();
     void OnCloseCom();
 
@@ -125,6 +131,7 @@ public:
     void LoadSettings();
     void SaveSettings();
     void OnSettingChanged();
+    void ShowStoredRate(int rate); // a stored rate into the Baudrate box, picked or typed
 
     // --- Message map, start-up, shutdown (ViewCommands) ------------------------------------
     void OnInitialUpdate() override;

@@ -47,6 +47,10 @@ const MessageMapEntry kMessageMap[] = {
     {IDC_COMBO_DATABITS, Notify::SelChange, On<&V::OnSettingChanged>},
     {IDC_COMBO_STOPBITS, Notify::SelChange, On<&V::OnSettingChanged>},
     {IDC_COMBO_PARITY, Notify::SelChange, On<&V::OnSettingChanged>},
+    {IDC_COMBO_BAUDRATE, Notify::EditChange, On<&V::OnSettingChanged>},
+    {IDC_COMBO_DATABITS, Notify::EditChange, On<&V::OnSettingChanged>},
+    {IDC_COMBO_STOPBITS, Notify::EditChange, On<&V::OnSettingChanged>},
+    {IDC_COMBO_PARITY, Notify::EditChange, On<&V::OnSettingChanged>},
     // WM_DESTROY: CFormView::DestroyWindow calls OnDestroy.
     {ID_CAPTURE_START, Notify::Command, On<&V::OnCaptureStart>},
     {ID_CAPTURE_START, Notify::UpdateCommand, nullptr, nullptr, OnUpdate<&V::OnUpdateCaptureStart>},

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 
+#include "platform/language/language.h"
+
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -17,9 +20,15 @@ struct Choice {
     std::intptr_t value;
 };
 
-constexpr Choice kBaudrates[] = {{"2400", 2400},   {"4800", 4800},    {"9600", 9600},
-                                 {"14400", 14400}, {"19200", 19200},  {"38400", 38400},
-                                 {"57600", 57600}, {"115200", 115200}};
+// Items 0 to 7 keep their places, which the store keeps. The faster rates follow, in order, at
+// the end of the list: those of USB adapters and boards' consoles. Any other rate is typed.
+constexpr Choice kBaudrates[] = {
+    {"2400", 2400},       {"4800", 4800},       {"9600", 9600},       {"14400", 14400},
+    {"19200", 19200},     {"38400", 38400},     {"57600", 57600},     {"115200", 115200},
+    {"230400", 230400},   {"460800", 460800},   {"921600", 921600},   {"1000000", 1000000},
+    {"1500000", 1500000}, {"2000000", 2000000}, {"3000000", 3000000}, {"4000000", 4000000}};
+// The largest rate a control block (and the store's integer) carries.
+constexpr DWORD kHighestRate = 0x7FFFFFFF;
 constexpr Choice kDataBits[] = {{"7", 7}, {"8", 8}};
 constexpr Choice kStopBits[] = {{"1", ONESTOPBIT}, {"2", TWOSTOPBITS}};
 // Shown in the user's language; the store keeps the position in the list, never the word.
@@ -46,6 +55,26 @@ constexpr int kPortControls[] = {IDC_COMBO_BAUDRATE, IDC_COMBO_DATABITS, IDC_COM
                                  IDC_COMBO_PARITY,   IDC_EDIT_DEVICE,    IDC_CHECK_RTS,
                                  IDC_CHECK_DTR,      IDC_BUTTON_OPEN};
 
+// A rate typed into the Baudrate field: a whole number of baud, blanks around it allowed.
+std::optional<DWORD> TypedRate(const CString& text) {
+    const QByteArray digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 10 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const qulonglong rate = digits.toULongLong();
+    if (rate < 1 || rate > kHighestRate)
+        return std::nullopt;
+    return DWORD(rate);
+}
+
+QString Shown(const CComboBox& box) {
+    return platform::language::Isolated(QString::fromUtf8(box.GetWindowText()));
+}
+
+QString Number(DWORD value) {
+    return platform::language::Isolated(QString::number(value));
+}
+
 } // namespace
 
 void CSorvaneView::FillChoiceLists() {
@@ -53,14 +82,38 @@ void CSorvaneView::FillChoiceLists() {
     Fill(m_cbDataBits, kDataBits);
     Fill(m_cbStopBits, kStopBits);
     Fill(m_cbParity, kParities);
+    // What a line box's field shows is what the port gets, a typed rate included; text that
+    // names nothing is refused at Open Com, never replaced by the earlier choice.
+    for (CComboBox* box : {&m_cbBaudrate, &m_cbDataBits, &m_cbStopBits, &m_cbParity})
+        box->SetTypedTextApplies(true);
     for (int i = 0; i < 2; ++i)
         m_cbRxFormat.InsertString(i, kRxFormats[i]);
 }
 
+DWORD CSorvaneView::ChosenBaudrate() const {
+    const int selected = m_cbBaudrate.GetCurSel();
+    if (selected >= 0)
+        return DWORD(m_cbBaudrate.GetItemData(selected));
+    return TypedRate(m_cbBaudrate.GetWindowText()).value_or(DWORD(CB_ERR));
+}
+
+QString CSorvaneView::RefusedLineSetting() const {
+    using platform::language::Tr;
+    if (ChosenBaudrate() == DWORD(CB_ERR))
+        return Tr(kMsgNotABaudRate).arg(Shown(m_cbBaudrate));
+    if (m_cbDataBits.GetCurSel() < 0)
+        return Tr(kMsgNotDataBits).arg(Shown(m_cbDataBits));
+    if (m_cbStopBits.GetCurSel() < 0)
+        return Tr(kMsgNotStopBits).arg(Shown(m_cbStopBits));
+    if (m_cbParity.GetCurSel() < 0)
+        return Tr(kMsgNotAParity).arg(Shown(m_cbParity));
+    return {};
+}
+
 BOOL CSorvaneView::OpenComPort() {
-    // 1. The chosen item values; a box without a selection gives CB_ERR (-1), which the
-    //    device then refuses.
-    const DWORD baudrate = DWORD(m_cbBaudrate.GetItemData(m_cbBaudrate.GetCurSel()));
+    // 1. The chosen item values (the typed rate where the Baudrate field holds one); a box
+    //    without either gives CB_ERR (-1), which the device then refuses.
+    const DWORD baudrate = ChosenBaudrate();
     const BYTE dataBits = BYTE(m_cbDataBits.GetItemData(m_cbDataBits.GetCurSel()));
     const BYTE stopBits = BYTE(m_cbStopBits.GetItemData(m_cbStopBits.GetCurSel()));
     const BYTE parity = BYTE(m_cbParity.GetItemData(m_cbParity.GetCurSel()));
@@ -178,16 +231,26 @@ void CSorvaneView::EnablePortControls(bool portOpen) {
 }
 void CSorvaneView::OnOpenCom() {
     UpdateData(TRUE);
+    // The reason on a second line: on Linux it is most often a permission.
+    const QString refused = RefusedLineSetting();
+    if (!refused.isEmpty()) {
+        MessageBox(Translated(kMsgCannotOpen) + "\n" + refused.toUtf8());
+        return;
+    }
     if (OpenComPort()) {
         EnablePortControls(true);
         SayPortState(true);
         return;
     }
-    // The reason on a second line: on Linux it is most often a permission.
     const DWORD error = GetLastError();
     const int systemError = platform::LastSystemError();
-    MessageBox(Translated(kMsgCannotOpen) + "\n" +
-               Translated(platform::CommErrorText(error, systemError).c_str()));
+    const CString reason =
+        error == ERROR_RATE_NOT_APPLIED
+            ? platform::language::Tr(kMsgRateNotApplied)
+                  .arg(Number(ChosenBaudrate()), Number(platform::LastAppliedRate()))
+                  .toUtf8()
+            : Translated(platform::CommErrorText(error, systemError).c_str());
+    MessageBox(Translated(kMsgCannotOpen) + "\n" + reason);
 }
 void CSorvaneView::OnCloseCom() {
     CloseComPort();

@@ -13,13 +13,30 @@ constexpr const char* kEtc = "Etc";
 constexpr const char* kSendDataEntries[kSendLines] = {
     "SendData1", "SendData2", "SendData3", "SendData4", "SendData5", "SendData6", "SendData7"};
 
+// The rate the Baudrate box stands for, picked or typed (-1 for text that is no rate). Read only
+// where "Baudrate" holds no item, so a file of an earlier version, which lacks it, reads as ever.
+constexpr const char* kBaudrateValue = "BaudrateValue";
+
 } // namespace
+
+void CSorvaneView::ShowStoredRate(int rate) {
+    if (rate <= 0)
+        return; // none, or damaged: the box stays without a selection, as stored
+    for (int i = 0; i < m_cbBaudrate.GetCount(); ++i)
+        if (m_cbBaudrate.GetItemData(i) == rate) {
+            m_cbBaudrate.SetCurSel(i);
+            return;
+        }
+    m_cbBaudrate.SetWindowText(QByteArray::number(rate));
+}
 
 void CSorvaneView::LoadSettings() {
     // The whole form from one reading of the file, not one per entry.
     platform::ui::ProfileBatch batch;
 
-    m_cbBaudrate.SetCurSel(GetProfileInt(kComPort, "Baudrate", 2));
+    // A rate typed rather than picked is stored as no selection (-1) with the rate beside it.
+    if (m_cbBaudrate.SetCurSel(GetProfileInt(kComPort, "Baudrate", 2)) < 0)
+        ShowStoredRate(GetProfileInt(kComPort, kBaudrateValue, 0));
     m_cbDataBits.SetCurSel(GetProfileInt(kComPort, "DataBits", 1));
     m_cbStopBits.SetCurSel(GetProfileInt(kComPort, "StopBits", 0));
     m_cbParity.SetCurSel(GetProfileInt(kComPort, "Parity", 0));
@@ -48,6 +65,7 @@ void CSorvaneView::SaveSettings() {
     platform::ui::ProfileBatch batch;
 
     WriteProfileInt(kComPort, "Baudrate", m_cbBaudrate.GetCurSel());
+    WriteProfileInt(kComPort, kBaudrateValue, int(ChosenBaudrate()));
     WriteProfileInt(kComPort, "DataBits", m_cbDataBits.GetCurSel());
     WriteProfileInt(kComPort, "StopBits", m_cbStopBits.GetCurSel());
     WriteProfileInt(kComPort, "Parity", m_cbParity.GetCurSel());

@@ -340,7 +340,7 @@ void TestCommands::secondStartUp() {
     fixture.view.SaveSettings();
     fixture.view.SetDlgItemText(IDC_EDIT_SEND2, "changed");
     fixture.view.OnInitialUpdate();
-    QCOMPARE(fixture.view.m_cbBaudrate.GetCount(), 8);
+    QCOMPARE(fixture.view.m_cbBaudrate.GetCount(), 16); // filled once, not twice
     QCOMPARE(fixture.view.m_cbRxFormat.GetCount(), 2);
     QCOMPARE(fixture.view.m_hSendRequestEvent, request);
     QCOMPARE(platform::OpenHandleCount(), handles);

@@ -277,9 +277,12 @@ void TestForm::choiceLists() {
     CSorvaneView view;
     view.CFormView::OnInitialUpdate();
     view.FillChoiceLists();
-    const QList<std::intptr_t> bauds{2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200};
-    QCOMPARE(view.m_cbBaudrate.GetCount(), 8);
-    for (int i = 0; i < 8; ++i) {
+    // The first eight at the places stored files know them by; the faster ones after them.
+    const QList<std::intptr_t> bauds{2400,    4800,    9600,    14400,  19200,  38400,
+                                     57600,   115200,  230400,  460800, 921600, 1000000,
+                                     1500000, 2000000, 3000000, 4000000};
+    QCOMPARE(view.m_cbBaudrate.GetCount(), bauds.size());
+    for (int i = 0; i < bauds.size(); ++i) {
         QCOMPARE(view.m_cbBaudrate.GetItemData(i), bauds[i]);
         view.m_cbBaudrate.SetCurSel(i);
         QCOMPARE(view.m_cbBaudrate.GetWindowText(), QByteArray::number(qlonglong(bauds[i])));
@@ -301,23 +304,35 @@ void TestForm::typingIntoAComboShowsWhatApplies_data() {
     QTest::addColumn<int>("backspaces");
     QTest::addColumn<int>("applied");      // the selection while the field still has the focus
     QTest::addColumn<QByteArray>("shown"); // the field once the focus has left it
+    QTest::addColumn<int>("notices");      // changes told to the form (each one saves)
     // A stray letter typed and deleted again left "ASCII" shown while hex applied.
     QTest::newRow("rx format, a letter typed and deleted")
-        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 1 << 0 << QByteArray("ASCII");
+        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 1 << 0 << QByteArray("ASCII") << 0;
     QTest::newRow("rx format, a letter typed and left")
-        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 0 << 0 << QByteArray("ASCII");
+        << IDC_COMBO_RXFORMAT << 0 << false << "x" << 0 << 0 << QByteArray("ASCII") << 0;
     QTest::newRow("rx format, the field emptied")
-        << IDC_COMBO_RXFORMAT << 1 << true << "" << 1 << 1 << QByteArray("HEX");
+        << IDC_COMBO_RXFORMAT << 1 << true << "" << 1 << 1 << QByteArray("HEX") << 0;
     QTest::newRow("rx format, another item typed in lower case")
-        << IDC_COMBO_RXFORMAT << 0 << true << "hex" << 0 << 1 << QByteArray("HEX");
+        << IDC_COMBO_RXFORMAT << 0 << true << "hex" << 0 << 1 << QByteArray("HEX") << 1;
+    // A line box's field is what applies: text that names no item leaves no selection and stays
+    // (Open Com takes it as the rate, or refuses it by name), never the earlier choice. Each
+    // key tells the form, as the Device box does.
     QTest::newRow("baud rate, another item typed")
-        << IDC_COMBO_BAUDRATE << 2 << true << "19200" << 0 << 4 << QByteArray("19200");
+        << IDC_COMBO_BAUDRATE << 2 << true << "19200" << 0 << 4 << QByteArray("19200") << 5;
     QTest::newRow("baud rate, a speed the list does not have")
-        << IDC_COMBO_BAUDRATE << 2 << true << "12345" << 0 << 2 << QByteArray("9600");
+        << IDC_COMBO_BAUDRATE << 2 << true << "250000" << 0 << -1 << QByteArray("250000") << 6;
+    QTest::newRow("data bits, a letter")
+        << IDC_COMBO_DATABITS << 1 << true << "x" << 0 << -1 << QByteArray("x") << 1;
+    QTest::newRow("stop bits, a letter after the item")
+        << IDC_COMBO_STOPBITS << 0 << false << "x" << 0 << -1 << QByteArray("1x") << 1;
+    QTest::newRow("parity, the field emptied")
+        << IDC_COMBO_PARITY << 1 << true << "" << 1 << -1 << QByteArray() << 1;
+    QTest::newRow("parity, another item typed in lower case")
+        << IDC_COMBO_PARITY << 0 << true << "even" << 0 << 2 << QByteArray("Even") << 4;
 }
 
-// What the field shows once it is left is the selection that applies (and is saved); text that
-// names an item selects it, as picking it from the list does.
+// What the field shows once it is left is what applies (and is saved): the selection, or in a
+// line box the typed text itself; text that names an item selects it, as picking it does.
 void TestForm::typingIntoAComboShowsWhatApplies() {
     QFETCH(int, id);
     QFETCH(int, start);
@@ -326,6 +341,7 @@ void TestForm::typingIntoAComboShowsWhatApplies() {
     QFETCH(int, backspaces);
     QFETCH(int, applied);
     QFETCH(QByteArray, shown);
+    QFETCH(int, notices);
     CSorvaneView view;
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
@@ -335,6 +351,7 @@ void TestForm::typingIntoAComboShowsWhatApplies() {
     QVERIFY(combo);
     combo->SetCurSel(start);
     QSignalSpy changes(combo, &platform::ui::ComboBoxControl::SelChange);
+    QSignalSpy edits(combo, &platform::ui::ComboBoxControl::EditChange);
     combo->setFocus();
     QTRY_VERIFY(combo->lineEdit()->hasFocus());
     if (replace)
@@ -345,13 +362,15 @@ void TestForm::typingIntoAComboShowsWhatApplies() {
     for (int i = 0; i < backspaces; ++i)
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
     QCOMPARE(combo->GetCurSel(), applied);
-    QCOMPARE(changes.count(), applied == start ? 0 : 1);
+    QCOMPARE(changes.count() + edits.count(), notices);
 
     view.GetDlgItem(IDC_EDIT_DEVICE)->setFocus();
     QTRY_VERIFY(!combo->lineEdit()->hasFocus());
     QCOMPARE(combo->GetCurSel(), applied);
     QCOMPARE(combo->currentText().toUtf8(), shown);
-    QCOMPARE(combo->currentIndex(), applied);
+    if (applied >= 0)
+        QCOMPARE(combo->currentIndex(), applied);
+    QCOMPARE(changes.count() + edits.count(), notices); // leaving the field changes nothing
 }
 
 QTEST_MAIN(TestForm)

@@ -1,11 +1,15 @@
 // Opening and closing the port from the form's selections, on a pty.
 #include "MessageBoxRecorder.h"
 #include "PtyPair.h"
+#include "ViewFixture.h"
+
+#include "platform/ui/widgets.h"
 
 #include "platform/comm/termios_map.h"
 #include "terminal/SorvaneView.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <mutex>
@@ -42,6 +46,7 @@ struct Observed {
 std::mutex g_observedLock;
 QList<Observed> g_observed;
 std::optional<DWORD> g_reportedFlags; // flag bits the "driver" reports in GetCommState
+std::optional<DWORD> g_appliedRate;   // the speed the "driver" puts on the line instead
 COMMTIMEOUTS g_timeouts{};
 DWORD g_stateFlags = 0; // the flag word SetCommState was given
 
@@ -50,6 +55,8 @@ void Observe(platform::CommCall& call) {
     const QByteArray name(call.name);
     if (name == "GetCommState" && g_reportedFlags)
         SetDcbFlags(*call.dcb, *g_reportedFlags);
+    if (name == "SetCommState applied" && g_appliedRate)
+        call.dcb->BaudRate = *g_appliedRate;
     if (name == "SetCommState")
         g_stateFlags = GetDcbFlags(*call.dcb);
     if (name == "SetCommTimeouts")
@@ -59,12 +66,17 @@ void Observe(platform::CommCall& call) {
 
 // Watches the layer for the life of the object.
 struct LayerWatch {
-    explicit LayerWatch(std::optional<DWORD> reportedFlags = std::nullopt) {
+    explicit LayerWatch(std::optional<DWORD> reportedFlags = std::nullopt,
+                        std::optional<DWORD> appliedRate = std::nullopt) {
         g_observed.clear();
         g_reportedFlags = reportedFlags;
+        g_appliedRate = appliedRate;
         platform::SetCommCallObserver(Observe);
     }
-    ~LayerWatch() { platform::SetCommCallObserver(nullptr); }
+    ~LayerWatch() {
+        platform::SetCommCallObserver(nullptr);
+        g_appliedRate.reset();
+    }
     QStringList Calls() {
         std::lock_guard guard(g_observedLock);
         QStringList calls;
@@ -82,6 +94,22 @@ int OpenDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
+// `text` typed over whatever a line box's field holds, as a user types it.
+void TypeInto(CSorvaneView& view, int id, const QString& text) {
+    auto* combo = view.findChild<platform::ui::ComboBoxControl*>(QString("control%1").arg(id));
+    QVERIFY(combo);
+    combo->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+    else
+        QTest::keyClicks(combo->lineEdit(), text);
+}
+
+// What a sentence shows of a value put into it: the value, isolated in its own direction.
+QByteArray Isolated(const QByteArray& value) {
+    return "\xe2\x81\xa8" + value + "\xe2\x81\xa9"; // U+2068 ... U+2069
+}
+
 } // namespace
 
 class TestPort : public QObject {
@@ -91,6 +119,10 @@ private slots:
     void rtsAndDtrTicked();
     void everyBaudItem_data();
     void everyBaudItem();
+    void typedLineText_data();
+    void typedLineText();
+    void rateTheDriverSetInstead_data();
+    void rateTheDriverSetInstead();
     void failedOpenLeavesNothing_data();
     void failedOpenLeavesNothing();
     void closeAfterTheDeviceVanished();
@@ -149,8 +181,9 @@ void TestPort::rtsAndDtrTicked() {
 void TestPort::everyBaudItem_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<quint32>("baud");
-    const quint32 bauds[] = {2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200};
-    for (int i = 0; i < 8; ++i)
+    const quint32 bauds[] = {2400,   4800,   9600,   14400,   19200,   38400,   57600,   115200,
+                             230400, 460800, 921600, 1000000, 1500000, 2000000, 3000000, 4000000};
+    for (int i = 0; i < int(std::size(bauds)); ++i)
         QTest::addRow("%u", bauds[i]) << i << bauds[i];
 }
 
@@ -165,6 +198,128 @@ void TestPort::everyBaudItem() {
     platform::TermiosImage held;
     QVERIFY(platform::ReadTermios(pty.SlaveFd(), held));
     QCOMPARE(held.ospeed, baud);
+}
+
+void TestPort::typedLineText_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("rate");      // the speed the port opens at; 0: refused
+    QTest::addColumn<QByteArray>("reason"); // the refusal's second line
+    const QByteArray notARate = " is not a baud rate: type a whole number from 1 to 2147483647.";
+    const int baud = IDC_COMBO_BAUDRATE;
+    QTest::newRow("a rate in no list") << baud << "250000" << 250000u << QByteArray();
+    QTest::newRow("MIDI") << baud << "31250" << 31250u << QByteArray();
+    QTest::newRow("a boot ROM's") << baud << "74880" << 74880u << QByteArray();
+    QTest::newRow("blanks around it") << baud << " 250000 " << 250000u << QByteArray();
+    QTest::newRow("leading zero") << baud << "0921600" << 921600u << QByteArray();
+    QTest::newRow("an item typed") << baud << "1500000" << 1500000u << QByteArray();
+    QTest::newRow("letters") << baud << "fast" << 0u << "\"" + Isolated("fast") + "\"" + notARate;
+    QTest::newRow("zero") << baud << "0" << 0u << "\"" + Isolated("0") + "\"" + notARate;
+    QTest::newRow("minus") << baud << "-9600" << 0u << "\"" + Isolated("-9600") + "\"" + notARate;
+    QTest::newRow("plus") << baud << "+9600" << 0u << "\"" + Isolated("+9600") + "\"" + notARate;
+    QTest::newRow("beyond 31 bits")
+        << baud << "2147483648" << 0u << "\"" + Isolated("2147483648") + "\"" + notARate;
+    QTest::newRow("beyond 64 bits") << baud << "99999999999999999999" << 0u
+                                    << "\"" + Isolated("99999999999999999999") + "\"" + notARate;
+    QTest::newRow("a fraction") << baud << "12.5" << 0u
+                                << "\"" + Isolated("12.5") + "\"" + notARate;
+    QTest::newRow("a space inside")
+        << baud << "250 000" << 0u << "\"" + Isolated("250 000") + "\"" + notARate;
+    QTest::newRow("nothing") << baud << "" << 0u << "\"" + Isolated("") + "\"" + notARate;
+    QTest::newRow("data bits 7") << int(IDC_COMBO_DATABITS) << "7" << 9600u << QByteArray();
+    QTest::newRow("data bits 9") << int(IDC_COMBO_DATABITS) << "9" << 0u
+                                 << "\"" + Isolated("9") +
+                                        "\" is not a number of data bits: choose 7 or 8.";
+    QTest::newRow("stop bits 1.5")
+        << int(IDC_COMBO_STOPBITS) << "1.5" << 0u
+        << "\"" + Isolated("1.5") + "\" is not a number of stop bits: choose 1 or 2.";
+    QTest::newRow("stop bits x") << int(IDC_COMBO_STOPBITS) << "x" << 0u
+                                 << "\"" + Isolated("x") +
+                                        "\" is not a number of stop bits: choose 1 or 2.";
+    QTest::newRow("parity in lower case")
+        << int(IDC_COMBO_PARITY) << "odd" << 9600u << QByteArray();
+    QTest::newRow("mark parity") << int(IDC_COMBO_PARITY) << "Mark" << 0u
+                                 << "\"" + Isolated("Mark") +
+                                        "\" is not a parity: choose one from the Parity list.";
+}
+
+// What a line box shows is what the port gets: a whole number typed into the Baudrate field is
+// the rate; any text that names none of a box's items is refused by name, and nothing opens.
+void TestPort::typedLineText() {
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(quint32, rate);
+    QFETCH(QByteArray, reason);
+    StartedView fixture(false);
+    TypeInto(fixture.view, id, typed);
+    const int descriptors = OpenDescriptors();
+    const bool opened = fixture.Open();
+    if (rate == 0) {
+        QVERIFY(!opened);
+        QCOMPARE(fixture.boxes.Count(), 1);
+        QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\n" + reason);
+        QCOMPARE(OpenDescriptors(), descriptors);
+        QCOMPARE(fixture.view.GetDlgItemText(id), typed.toUtf8()); // shown as typed, still
+        return;
+    }
+    QVERIFY2(opened, fixture.boxes.LastText().constData());
+    platform::TermiosImage held;
+    QVERIFY(platform::ReadTermios(fixture.pty.SlaveFd(), held));
+    QCOMPARE(held.ospeed, rate);
+    fixture.view.OnCloseCom();
+}
+
+void TestPort::rateTheDriverSetInstead_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("applied"); // what the driver reports having set
+    QTest::addColumn<bool>("opens");
+    // A 16550 whose clock tops out at 115200 falls back to 9600 and says nothing.
+    QTest::newRow("a UART's fallback") << "230400" << 9600u << false;
+    QTest::newRow("its old rate kept") << "1500000" << 115200u << false;
+    // Drivers that report what their divisor makes are a little off, within what a line frames.
+    QTest::newRow("a divisor's rounding") << "921600" << 923077u << true;
+    QTest::newRow("2 % slow") << "250000" << 245000u << true;
+    QTest::newRow("2 % fast") << "250000" << 255000u << true;
+    QTest::newRow("beyond 2 % slow") << "250000" << 244999u << false;
+    QTest::newRow("beyond 2 % fast") << "250000" << 255001u << false;
+}
+
+// The rate the driver put on the line is read back: another one fails the open with both named,
+// the line as it was before, and nothing left open.
+void TestPort::rateTheDriverSetInstead() {
+    QFETCH(QString, typed);
+    QFETCH(quint32, applied);
+    QFETCH(bool, opens);
+    StartedView fixture(false);
+    TypeInto(fixture.view, IDC_COMBO_BAUDRATE, typed);
+    platform::TermiosImage before;
+    QVERIFY(platform::ReadTermios(fixture.pty.SlaveFd(), before));
+    const int descriptors = OpenDescriptors();
+    bool opened = false;
+    {
+        LayerWatch driver(std::nullopt, applied);
+        opened = fixture.Open();
+    }
+    if (opens) {
+        QVERIFY2(opened, fixture.boxes.LastText().constData());
+        QCOMPARE(fixture.boxes.Count(), 0);
+        DCB dcb{};
+        QVERIFY(GetCommState(fixture.view.m_hComm, &dcb));
+        QCOMPARE(dcb.BaudRate, DWORD(applied)); // what the line runs at
+        fixture.view.OnCloseCom();
+        return;
+    }
+    QVERIFY(!opened);
+    QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\nThe device cannot run at " +
+                                           Isolated(typed.toUtf8()) + " baud: its driver set " +
+                                           Isolated(QByteArray::number(applied)) +
+                                           " baud instead.");
+    QCOMPARE(OpenDescriptors(), descriptors);
+    platform::TermiosImage after;
+    QVERIFY(platform::ReadTermios(fixture.pty.SlaveFd(), after));
+    QCOMPARE(after.ospeed, before.ospeed);
+    QVERIFY(fixture.view.GetDlgItem(IDC_BUTTON_OPEN)->isEnabled());
+    QVERIFY(!fixture.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
 }
 
 void TestPort::failedOpenLeavesNothing_data() {
@@ -229,7 +384,7 @@ void TestPort::openAsksTheLayerForQueuesTimeoutsAndMask() {
     QVERIFY(port.view.OpenComPort());
     QCOMPARE(watch.Calls(),
              QStringList({"SetCommMask(5)", "SetupComm(1000)", "PurgeComm(f)", "SetCommTimeouts(0)",
-                          "GetCommState(0)", "SetCommState(0)"}));
+                          "GetCommState(0)", "SetCommState(0)", "SetCommState applied(0)"}));
     QCOMPARE(g_observed[1].value2, DWORD(4096)); // both queues 4096 bytes
     // The timeouts as given, and as the layer now holds them.
     COMMTIMEOUTS held{};

@@ -83,6 +83,9 @@ private slots:
     void textIsUtf8();
     void hexLineComesBack();
     void indexOutsideAListSavesAsMinusOne();
+    void storedRates_data();
+    void storedRates();
+    void aTypedRateIsKept();
     void unreadableStores_data();
     void unreadableStores();
     void storeThatCannotBeWritten();
@@ -265,6 +268,71 @@ void TestSettings::indexOutsideAListSavesAsMinusOne() {
     QCOMPARE(fixture.view.m_cbParity.GetWindowText(), QByteArray());
     fixture.view.OnSettingChanged();
     QCOMPARE(Stored(m_store->home, "ComPort/Parity").toInt(), -1);
+}
+
+void TestSettings::storedRates_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<quint32>("rate"); // what Open Com uses; CB_ERR: refused
+    const quint32 none = quint32(CB_ERR);
+    // Files of the earlier version: the index alone.
+    QTest::newRow("an old index") << QByteArray("[ComPort]\nBaudrate=7\n") << 7
+                                  << QByteArray("115200") << 115200u;
+    QTest::newRow("an old file without a selection")
+        << QByteArray("[ComPort]\nBaudrate=-1\n") << -1 << QByteArray() << none;
+    QTest::newRow("an old index beyond the old list")
+        << QByteArray("[ComPort]\nBaudrate=12\n") << 12 << QByteArray("1500000") << 1500000u;
+    QTest::newRow("an index beyond the list")
+        << QByteArray("[ComPort]\nBaudrate=99\n") << -1 << QByteArray() << none;
+    // Files of this version: a typed rate is no selection with the rate beside it.
+    QTest::newRow("a typed rate") << QByteArray("[ComPort]\nBaudrate=-1\nBaudrateValue=250000\n")
+                                  << -1 << QByteArray("250000") << 250000u;
+    QTest::newRow("both: the index holds")
+        << QByteArray("[ComPort]\nBaudrate=3\nBaudrateValue=250000\n") << 3 << QByteArray("14400")
+        << 14400u;
+    QTest::newRow("a typed rate the list has")
+        << QByteArray("[ComPort]\nBaudrate=-1\nBaudrateValue=921600\n") << 10
+        << QByteArray("921600") << 921600u;
+    QTest::newRow("a damaged rate")
+        << QByteArray("[ComPort]\nBaudrate=-1\nBaudrateValue=fast\n") << -1 << QByteArray() << none;
+    QTest::newRow("a negative rate")
+        << QByteArray("[ComPort]\nBaudrate=-1\nBaudrateValue=-5\n") << -1 << QByteArray() << none;
+}
+
+void TestSettings::storedRates() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, selection);
+    QFETCH(QByteArray, shown);
+    QFETCH(quint32, rate);
+    WriteStoreFile(m_store->home, content);
+    StartedView fixture(false);
+    QCOMPARE(fixture.view.m_cbBaudrate.GetCurSel(), selection);
+    QCOMPARE(fixture.view.m_cbBaudrate.GetWindowText(), shown);
+    QCOMPARE(fixture.view.ChosenBaudrate(), DWORD(rate));
+    QCOMPARE(fixture.Open(), rate != quint32(CB_ERR));
+}
+
+// A rate typed into the field is stored as no selection with the rate beside it, and after a
+// restart the box shows it and Open Com uses it.
+void TestSettings::aTypedRateIsKept() {
+    {
+        StartedView fixture(false);
+        auto* field =
+            fixture.view.findChild<QComboBox*>(QString("control%1").arg(IDC_COMBO_BAUDRATE))
+                ->lineEdit();
+        field->selectAll();
+        QTest::keyClicks(field, "250000");
+    }
+    QCOMPARE(Stored(m_store->home, "ComPort/Baudrate").toInt(), -1);
+    QCOMPARE(Stored(m_store->home, "ComPort/BaudrateValue").toInt(), 250000);
+    StartedView again(false);
+    QCOMPARE(again.view.m_cbBaudrate.GetWindowText(), QByteArray("250000"));
+    QVERIFY(again.Open());
+    DCB dcb{};
+    QVERIFY(GetCommState(again.view.m_hComm, &dcb));
+    QCOMPARE(dcb.BaudRate, DWORD(250000));
+    again.view.OnCloseCom();
 }
 
 void TestSettings::unreadableStores_data() {

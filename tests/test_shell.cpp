@@ -140,6 +140,7 @@ private slots:
     void signalEndsTheProgramWhateverIsOpen();
     void menusOpenWhileTheClipboardOwnerHangs();
     void unregisterRemovesTheSettings();
+    void deviceCompletion_data();
     void deviceCompletion();
 
     void newOpenSave();
@@ -490,21 +491,47 @@ void TestShell::unregisterRemovesTheSettings() {
     QVERIFY(!QFile::exists(m_home->SettingsFile()));
 }
 
+void TestShell::deviceCompletion_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered"); // what each completion would put in the box
+    QTest::addColumn<QString>("firstShows");  // the first line of the list, in part
+    const QString byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1XYZ-if00-port0";
+    QTest::newRow("a bare name") << "tty" << QStringList{"ttyS0", "ttyUSB0"} << "16550A";
+    QTest::newRow("a bare name, further") << "ttyU" << QStringList{"ttyUSB0"} << "FTDI";
+    QTest::newRow("a path") << "/dev/tty" << QStringList{"/dev/ttyS0", "/dev/ttyUSB0"} << "16550A";
+    QTest::newRow("a path, further") << "/dev/ttyU" << QStringList{"/dev/ttyUSB0"} << "FTDI";
+    QTest::newRow("the stable names") << "/dev/serial/by-id/" << QStringList{byId} << "stable name";
+    QTest::newRow("a maker's name") << "FTDI" << QStringList{byId} << "stable name";
+    QTest::newRow("nothing like it") << "/dev/ttyACM" << QStringList{} << "";
+}
+
+// The Device box completes what is typed as it is written: a bare name by bare names, a path by
+// whole paths; the description shows beside each.
 void TestShell::deviceCompletion() {
-    PtyPair pty;
-    auto previous = platform::ui::SetPortLister([&] {
-        return QList<platform::ui::PortChoice>{{QString::fromLatin1(pty.SlaveName()), "test pty"}};
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, firstShows);
+    auto previous = platform::ui::SetPortLister([] {
+        return QList<platform::ui::PortChoice>{
+            {"ttyS0", "16550A", "/dev/ttyS0"},
+            {"ttyUSB0", "FT232R USB UART - FTDI", "/dev/ttyUSB0"},
+            {"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1XYZ-if00-port0", "stable name", ""}};
     });
     RunningApp running;
     auto* device = qobject_cast<QLineEdit*>(running.View()->GetDlgItem(IDC_EDIT_DEVICE));
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(device, &focus);
-    QAbstractItemModel* model = device->completer()->model();
-    QCOMPARE(model->rowCount(), 1);
-    const QModelIndex row = model->index(0, 0);
-    QCOMPARE(model->data(row, device->completer()->completionRole()).toString(),
-             QString::fromLatin1(pty.SlaveName()));
-    QVERIFY(model->data(row).toString().contains("test pty"));
+    device->selectAll();
+    QTest::keyClicks(device, typed);
+    QCompleter* completer = device->completer();
+    QStringList got;
+    for (int row = 0; completer->setCurrentRow(row); ++row)
+        got << completer->currentCompletion();
+    QCOMPARE(got, offered);
+    if (!offered.isEmpty()) {
+        QAbstractItemModel* list = completer->completionModel();
+        QVERIFY(list->data(list->index(0, 0)).toString().contains(firstShows));
+    }
     platform::ui::SetPortLister(std::move(previous));
 }
 

@@ -149,7 +149,16 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written,
                OVERLAPPED* overlapped);
 BOOL EscapeCommFunction(HANDLE comm, DWORD function);
 
+// SetCommState's refusal when the driver took the settings but put another speed on the line
+// than the one asked (its old speed, or 9600, where it cannot make the one asked): an
+// application-defined code (bit 29). LastAppliedRate() says which speed that was.
+inline constexpr DWORD ERROR_RATE_NOT_APPLIED = 0x20000001;
+
 namespace platform {
+// The speed the driver put on the line when the calling thread's last SetCommState failed with
+// ERROR_RATE_NOT_APPLIED; 0 otherwise.
+DWORD LastAppliedRate();
+
 // One clear sentence for an error code of this layer, for messages shown to a person. A code
 // without a sentence of its own gives the system's words for systemError (LastSystemError()).
 // Our own sentences are English source texts, marked for translation and rendered in the user's
@@ -163,7 +172,9 @@ std::string SystemErrorText(int systemError);
 // For tests, which must see what the program asks of the device: each call above reports itself
 // here before it runs, with its arguments, on the thread that made it; GetCommState reports once
 // more after it filled the block, which the observer may change (to play a driver that reports
-// other flag bits); a device reports "CloseHandle" when its handle closes. The program sets no
+// other flag bits); SetCommState reports "SetCommState applied" with the block as the driver
+// holds it once set, whose speed the observer may change (to play a driver that puts another
+// speed on the line); a device reports "CloseHandle" when its handle closes. The program sets no
 // observer.
 struct CommCall {
     const char* name;

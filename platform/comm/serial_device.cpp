@@ -53,7 +53,23 @@ void SetLastErrorFromErrno(int err) {
     SetLastErrorFromSystem(ErrorFromErrno(err), err);
 }
 
+thread_local DWORD t_appliedRate = 0; // LastAppliedRate()
+
+// Whether the speed a driver reports having set is the one asked for. The 8250/16550, ftdi_sio
+// and cdc-acm drivers report the speed asked whenever they set it, and another (their old one,
+// or 9600) when they cannot; others (cp210x, pl2303, ch341) report what their divisor makes, up
+// to about 1.5 % away. A receiver samples each bit in its middle, so a 10-bit frame still reads
+// right with about 5 % between the two ends in all: 2 % on our side leaves the far end its share.
+bool RateApplied(DWORD asked, DWORD held) {
+    const std::uint64_t slack = asked / 50;
+    return std::uint64_t(held) + slack >= asked && held <= std::uint64_t(asked) + slack;
+}
+
 } // namespace
+
+DWORD LastAppliedRate() {
+    return t_appliedRate;
+}
 
 std::shared_ptr<SerialDevice> SerialDevice::Open(const std::string& name) {
     std::optional<DevicePath> where = ResolveDeviceName(name);
@@ -426,6 +442,7 @@ BOOL SerialDevice::GetState(DCB* dcb) {
 }
 
 BOOL SerialDevice::SetState(const DCB& wanted) {
+    t_appliedRate = 0;
     std::lock_guard guard(m_lock);
     if (!FailIfUnusable())
         return FALSE;
@@ -452,14 +469,25 @@ BOOL SerialDevice::SetState(const DCB& wanted) {
     TermiosImage held;
     const bool wrote = WriteTermios(m_fd, image);
     const int writeErr = errno;
-    if (!wrote || !ReadTermios(m_fd, held) || held.ospeed != wanted.BaudRate) {
-        // A speed the device did not take must not pass as success. EINVAL is the driver
-        // refusing the settings; any other failure is the device's, in the system's words.
+    if (!wrote || !ReadTermios(m_fd, held)) {
+        // EINVAL is the driver refusing the settings; any other failure is the device's, in the
+        // system's words.
         WriteTermios(m_fd, before);
         if (!wrote && writeErr != EINVAL)
             SetLastErrorFromSystem(ERROR_GEN_FAILURE, writeErr);
         else
             SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    DCB applied = wanted;
+    applied.BaudRate = held.ospeed;
+    ObserveCommCall({"SetCommState applied", nullptr, 0, 0, nullptr, &applied});
+    if (!RateApplied(wanted.BaudRate, applied.BaudRate)) {
+        // Drivers take a speed they cannot make without a word, and run at another: a user
+        // would read garbage and blame the cable. That must not pass as success.
+        WriteTermios(m_fd, before);
+        SetLastError(ERROR_RATE_NOT_APPLIED);
+        t_appliedRate = applied.BaudRate;
         return FALSE;
     }
     // DTR and RTS: 0 drops the line, anything else raises it (handshake modes start raised).
@@ -472,6 +500,7 @@ BOOL SerialDevice::SetState(const DCB& wanted) {
     }
     m_dcb = wanted;
     m_dcb.DCBlength = sizeof(DCB);
+    m_dcb.BaudRate = applied.BaudRate; // within the slack above, what the line runs at
     m_haveDcb = true;
     return TRUE;
 }

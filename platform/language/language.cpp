@@ -130,4 +130,10 @@ QString Tr(const char* source, int count) {
     return QCoreApplication::translate(kContext, source, nullptr, count);
 }
 
+QString Isolated(const QString& value) {
+    // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE: the value's own first letter sets its
+    // direction, and digits alone read left to right.
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
 } // namespace platform::language

@@ -49,4 +49,9 @@ QStringList AvailableLanguages();
 QString Tr(const char* source);
 QString Tr(const char* source, int count);
 
+// A value to put into a sentence (what the user typed, a device's name, a number), isolated so
+// it keeps its own direction inside a sentence of the other: "250000" reads left to right in an
+// Arabic sentence, and an Arabic word stays whole in an English one.
+QString Isolated(const QString& value);
+
 } // namespace platform::language

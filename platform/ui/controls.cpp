@@ -143,6 +143,9 @@ int CComboBox::SetCurSel(int index) {
 int CComboBox::GetCount() const {
     return Combo()->GetCount();
 }
+void CComboBox::SetTypedTextApplies(bool applies) {
+    Combo()->SetTypedTextApplies(applies);
+}
 
 void CProgressCtrl::SetRange(short lower, short upper) {
     Bar()->SetLimits(lower, upper);

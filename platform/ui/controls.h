@@ -57,6 +57,9 @@ public:
     int GetCurSel() const;
     int SetCurSel(int index);
     int GetCount() const;
+    // Text typed into the field that names no item is kept and leaves no selection, instead of
+    // giving way to the selection when the field is left: the owner reads it as the value.
+    void SetTypedTextApplies(bool applies);
 
 private:
     platform::ui::ComboBoxControl* Combo() const;

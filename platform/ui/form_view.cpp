@@ -221,6 +221,10 @@ void CFormView::ConnectMessageMap(std::span<const MessageMapEntry> map) {
             if (auto* combo = qobject_cast<ComboBoxControl*>(control))
                 connect(combo, &ComboBoxControl::SelChange, this, dispatch);
             break;
+        case Notify::EditChange:
+            if (auto* combo = qobject_cast<ComboBoxControl*>(control))
+                connect(combo, &ComboBoxControl::EditChange, this, dispatch);
+            break;
         default:
             break;
         }

@@ -23,7 +23,7 @@
 class CCmdUI;
 class CFormView;
 
-enum class Notify { Clicked, Change, SelChange, Message, Command, UpdateCommand };
+enum class Notify { Clicked, Change, SelChange, EditChange, Message, Command, UpdateCommand };
 
 struct MessageMapEntry {
     UINT id; // control id, message number or command id

@@ -11,7 +11,10 @@ namespace platform::ui {
 
 namespace {
 
-constexpr int kNameRole = Qt::UserRole + 1; // the bare name, what completion inserts
+// What completion matches and inserts: the name as the list has it, or the whole path, which a
+// text that starts as a path is completed by.
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kPathRole = Qt::UserRole + 2;
 
 PortLister& Lister() {
     static PortLister lister;
@@ -24,13 +27,20 @@ QList<PortChoice> SystemPorts() {
         QString about = info.description();
         if (!info.manufacturer().isEmpty())
             about += (about.isEmpty() ? "" : " - ") + info.manufacturer();
-        ports.append({info.portName(), about});
+        ports.append({info.portName(), about, info.systemLocation()});
     }
     const QDir byId(QStringLiteral("/dev/serial/by-id"));
     for (const QFileInfo& link :
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        ports.append({link.absoluteFilePath(), QStringLiteral("stable name")});
+        ports.append(
+            {link.absoluteFilePath(), QStringLiteral("stable name"), link.absoluteFilePath()});
     return ports;
+}
+
+QString PathOf(const PortChoice& port) {
+    if (!port.path.isEmpty())
+        return port.path;
+    return port.name.startsWith(QLatin1Char('/')) ? port.name : QStringLiteral("/dev/") + port.name;
 }
 
 // Refreshes the completion list whenever the box gets the focus.
@@ -53,6 +63,7 @@ public:
             auto* item = new QStandardItem(
                 port.description.isEmpty() ? port.name : port.name + "    " + port.description);
             item->setData(port.name, kNameRole);
+            item->setData(PathOf(port), kPathRole);
             m_model->appendRow(item);
         }
     }
@@ -83,6 +94,10 @@ void AttachPortCompletion(QWidget* widget) {
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     edit->setCompleter(completer);
+    // Set before the completer looks at the new text (the box tells it after this signal).
+    QObject::connect(edit, &QLineEdit::textEdited, completer, [completer](const QString& text) {
+        completer->setCompletionRole(text.startsWith(QLatin1Char('/')) ? kPathRole : kNameRole);
+    });
     auto* refresher = new CompletionRefresher(edit, model);
     refresher->Fill();
     edit->installEventFilter(refresher);

@@ -367,6 +367,16 @@ ComboBoxControl::ComboBoxControl(QWidget* parent) : QComboBox(parent) {
     // left it shows the selection again.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         const int index = findText(text, Qt::MatchFixedString);
+        if (index < 0 && m_typedTextApplies) {
+            // The text itself applies now: no item does.
+            const bool wasSelected = m_curSel != CB_ERR;
+            m_curSel = CB_ERR;
+            if (wasSelected)
+                emit SelChange();
+            else
+                emit EditChange();
+            return;
+        }
         if (index < 0 || index == m_curSel)
             return;
         m_curSel = index;
@@ -377,6 +387,8 @@ ComboBoxControl::ComboBoxControl(QWidget* parent) : QComboBox(parent) {
 }
 
 void ComboBoxControl::ShowSelection() {
+    if (m_typedTextApplies && m_curSel < 0)
+        return; // the typed text is what applies: it stays as it is
     const QString shown = m_curSel >= 0 ? itemText(m_curSel) : QString();
     if (currentIndex() != m_curSel)
         setCurrentIndex(m_curSel);

@@ -165,8 +165,10 @@ using LabelControl = FrameText<QLabel>;
 
 // Drop-down combo box with an editable field. It keeps the list position of each inserted item,
 // an integer item value per item, and its own current selection: -1 (CB_ERR) when nothing is
-// selected. Typing an item's text selects that item; typing anything else selects nothing new,
-// and the field shows the selection again once it is left.
+// selected. Typing an item's text selects that item. Typing anything else selects nothing new,
+// and the field shows the selection again once it is left; or, where the typed text applies
+// (SetTypedTextApplies: a line setting, whose field may name a value no item has), leaves no
+// selection and keeps the text as typed, so what the field shows is what the owner reads.
 class ComboBoxControl : public QComboBox {
     Q_OBJECT
 public:
@@ -178,9 +180,11 @@ public:
     int GetCurSel() const { return m_curSel; }
     int SetCurSel(int index); // out of range: no selection, returns CB_ERR
     int GetCount() const { return count(); }
+    void SetTypedTextApplies(bool applies) { m_typedTextApplies = applies; }
 
 signals:
-    void SelChange(); // CBN_SELCHANGE
+    void SelChange();  // CBN_SELCHANGE
+    void EditChange(); // CBN_EDITCHANGE: typed text that names no item, where such text applies
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -189,6 +193,7 @@ private:
     void ShowSelection();
 
     int m_curSel = CB_ERR;
+    bool m_typedTextApplies = false;
 };
 
 } // namespace platform::ui

@@ -605,5 +605,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>«%1» ليس معدل بود صالحًا: اكتب عددًا صحيحًا من 1 إلى 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>«%1» ليس عددًا صالحًا لبتات البيانات: اختر 7 أو 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>«%1» ليس عددًا صالحًا لبتات التوقف: اختر 1 أو 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>«%1» ليس من قيم التكافؤ: اختر قيمة من قائمة «تكافؤ».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>لا يستطيع الجهاز العمل بسرعة %1 بود: فقد ضبط برنامج تشغيله السرعة على %2 بود بدلًا منها.</translation>
+    </message>
 </context>
 </TS>

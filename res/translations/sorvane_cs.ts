@@ -599,5 +599,25 @@ Přepnout stavový řádek</translation>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>„%1“ není platná přenosová rychlost: zadejte celé číslo od 1 do 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>„%1“ není platný počet bitů dat: vyberte 7 nebo 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>„%1“ není platný počet stop bitů: vyberte 1 nebo 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>„%1“ není platná parita: vyberte jednu z možností v seznamu „Parita“.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Zařízení nemůže pracovat rychlostí %1 baudů: jeho ovladač místo ní nastavil %2 baudů.</translation>
+    </message>
 </context>
 </TS>

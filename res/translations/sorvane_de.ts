@@ -598,5 +598,25 @@ Statusleiste ein/aus</translation>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>„%1“ ist keine gültige Baudrate: Geben Sie eine ganze Zahl von 1 bis 2147483647 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>„%1“ ist keine gültige Anzahl Datenbits: Wählen Sie 7 oder 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>„%1“ ist keine gültige Anzahl Stoppbits: Wählen Sie 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>„%1“ ist keine gültige Parität: Wählen Sie einen Eintrag aus der Liste „Parity“.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Das Gerät kann nicht mit %1 Baud arbeiten: Sein Treiber hat stattdessen %2 Baud eingestellt.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,25 @@ Barra de estado</translation>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>«%1» no es una velocidad en baudios válida: escriba un número entero de 1 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>«%1» no es un número de bits de datos válido: elija 7 u 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>«%1» no es un número de bits de parada válido: elija 1 o 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>«%1» no es una paridad válida: elija una opción de la lista «Parity».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>El dispositivo no puede funcionar a %1 baudios: su controlador ha establecido %2 baudios en su lugar.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,25 @@ Barre d&apos;état</translation>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>« %1 » n&apos;est pas une vitesse en bauds valide : saisissez un nombre entier de 1 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>« %1 » n&apos;est pas un nombre de bits de données valide : choisissez 7 ou 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>« %1 » n&apos;est pas un nombre de bits de stop valide : choisissez 1 ou 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>« %1 » n&apos;est pas une parité valide : choisissez une valeur dans la liste « Parité ».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Le périphérique ne peut pas fonctionner à %1 bauds : son pilote a réglé %2 bauds à la place.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,25 @@ Barra di stato</translation>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>«%1» non è una velocità in baud valida: inserisci un numero intero da 1 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>«%1» non è un numero di bit dati valido: scegli 7 o 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>«%1» non è un numero di bit di stop valido: scegli 1 o 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>«%1» non è una parità valida: scegli una voce dall&apos;elenco «Parità».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Il dispositivo non può funzionare a %1 baud: il suo driver ha impostato invece %2 baud.</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>「%1」は有効な通信速度ではありません。1 から 2147483647 までの整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>「%1」は有効なデータ長ではありません。7 または 8 を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>「%1」は有効な停止ビット数ではありません。1 または 2 を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>「%1」は有効なパリティではありません。「パリティ」の一覧から選んでください。</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>デバイスは %1 ボーでは動作できません。デバイスのドライバーが代わりに %2 ボーを設定しました。</translation>
+    </message>
 </context>
 </TS>

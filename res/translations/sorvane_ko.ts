@@ -595,5 +595,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>“%1” 값은 올바른 통신속도가 아닙니다. 1부터 2147483647까지의 정수를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>“%1” 값은 올바른 데이터 비트 수가 아닙니다. 7 또는 8을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>“%1” 값은 올바른 정지 비트 수가 아닙니다. 1 또는 2를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>“%1” 값은 올바른 패리티가 아닙니다. “패리티” 목록에서 하나를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>장치가 %1보드로 동작할 수 없습니다. 장치 드라이버가 대신 %2보드로 설정했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,25 @@ Przełącz pasek stanu</translation>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>„%1” nie jest prawidłową prędkością transmisji: wpisz liczbę całkowitą od 1 do 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>„%1” nie jest prawidłową długością słowa: wybierz 7 lub 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>„%1” nie jest prawidłową liczbą bitów stopu: wybierz 1 lub 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>„%1” nie jest prawidłowym rodzajem parzystości: wybierz jedną z pozycji listy „Parzystość”.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Urządzenie nie może pracować z prędkością %1 bodów: jego sterownik ustawił zamiast niej %2 bodów.</translation>
+    </message>
 </context>
 </TS>

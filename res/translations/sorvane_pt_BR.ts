@@ -598,5 +598,25 @@ Barra de status</translation>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>“%1” não é um baudrate válido: digite um número inteiro de 1 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>“%1” não é um número de bits de dados válido: escolha 7 ou 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>“%1” não é um número de bits de parada válido: escolha 1 ou 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>“%1” não é uma paridade válida: escolha uma opção da lista “Parity”.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>O dispositivo não pode operar a %1 bauds: o driver dele configurou %2 bauds em vez disso.</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>«%1» не является допустимой скоростью в бодах: введите целое число от 1 до 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>«%1» не является допустимым числом битов данных: выберите 7 или 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>«%1» не является допустимым числом стоп-битов: выберите 1 или 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>«%1» не является допустимым режимом чётности: выберите значение из списка «Чётность».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Устройство не может работать на скорости %1 бод: его драйвер установил вместо неё %2 бод.</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,25 @@ Durum Çubuğunu Aç/Kapat</translation>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>“%1” geçerli bir baud hızı değil: 1 ile 2147483647 arasında bir tam sayı yazın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>“%1” geçerli bir veri biti sayısı değil: 7 ya da 8 seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>“%1” geçerli bir stop biti sayısı değil: 1 ya da 2 seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>“%1” geçerli bir parite değil: “Parite” listesinden bir değer seçin.</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Aygıt %1 baud hızında çalışamıyor: sürücüsü bunun yerine hızı %2 baud olarak ayarladı.</translation>
+    </message>
 </context>
 </TS>

@@ -599,5 +599,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>«%1» не є допустимою швидкістю в бодах: введіть ціле число від 1 до 2147483647.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>«%1» не є допустимою кількістю бітів даних: виберіть 7 або 8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>«%1» не є допустимою кількістю стоп-бітів: виберіть 1 або 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>«%1» не є допустимим режимом парності: виберіть значення зі списку «Парність».</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>Пристрій не може працювати на швидкості %1 бод: його драйвер натомість установив %2 бод.</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,25 @@ Toggle StatusBar</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
+        <translation>“%1”不是有效的波特率：请输入 1 到 2147483647 之间的整数。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
+        <translation>“%1”不是有效的数据位数：请选择 7 或 8。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
+        <translation>“%1”不是有效的停止位数：请选择 1 或 2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
+        <translation>“%1”不是有效的校验位设置：请从“校验位”列表中选择一项。</translation>
+    </message>
+    <message>
+        <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
+        <translation>设备无法以 %1 波特的速率运行：其驱动程序已改设为 %2 波特。</translation>
+    </message>
 </context>
 </TS>

@@ -71,6 +71,8 @@ struct FormState {
             state.selections.push_back(combo->GetCurSel());
         state.numbers = {view.m_bRTS, view.m_bDTR, view.m_bAddCRLF, view.m_nRepeatNum,
                          view.m_nInterval};
+        state.numbers.push_back(int(view.ChosenBaudrate())); // a typed rate too
+        state.texts.push_back(view.m_cbBaudrate.GetWindowText());
         state.texts.push_back(view.m_strDevice);
         for (int line = 1; line <= kSendLines; ++line) {
             state.texts.push_back(view.SendDataOf(line));
