@@ -12,7 +12,9 @@
 //         loss (the capture file against the payload, byte for byte), and during the ASCII
 //         flood the latency of a key press posted to a focused send line every 20 ms
 // plain   the same payload through a plain read() loop of 512 bytes on a pty
-// paced   11,520 bytes/s (the 115200-baud line rate): CPU % of one core, program and X server
+// paced   the line rates of 115200 and 3,000,000 baud (11,520 and 300,000 bytes/s), capture on:
+//         CPU % of one core and CPU s per MB (program and X server), the capture against the
+//         payload
 // idle    an open quiet port: CPU % of one core, program and X server
 // send    10,000 writes of a 64-byte frame with interval 0 (writes/s, all bytes at the peer),
 //         and 200 writes with interval 10 ms (mean and worst period at the peer)
@@ -157,8 +159,13 @@ template <class Done> bool RunUntil(Done done, double seconds) {
 struct Rig {
     PtyPair pty;
     CSorvaneView view;
-    Rig() {
+    // `baud`: the rate chosen in the Baudrate box (its item, else typed); 0 keeps 9600.
+    explicit Rig(int baud = 0) {
         view.OnInitialUpdate();
+        if (baud != 0) {
+            view.m_cbBaudrate.SetCurSel(-1);
+            view.ShowStoredRate(baud);
+        }
         view.SetDlgItemText(IDC_EDIT_DEVICE, pty.SlaveName());
         view.OnOpenCom();
         view.show();
@@ -311,21 +318,30 @@ void RunFor(double seconds) {
     loop.exec();
 }
 
-void Paced(int seconds) {
-    Rig rig;
+// A line's rate: the payload at `bytesPerSecond`, in 1 ms slices as a UART delivers them, the
+// port opened at `baud` (the form's item) and capture on. The CPU the program and the X server
+// use over `seconds`, per megabyte too, and the capture against what was sent.
+void Paced(int seconds, int baud, const QString& capturePath) {
+    const double bytesPerSecond = baud / 10.0; // start, 8 data and stop bit
+    Rig rig(baud);
+    rig.view.m_fileCapture.Open(capturePath.toLocal8Bit(), CFile::modeCreate | CFile::modeWrite);
+    rig.view.m_strCapturePath = capturePath.toLocal8Bit();
+    rig.view.m_bCapture = 1;
+    const Payload payload(qint64(bytesPerSecond * (seconds + 2)) + 4096);
     std::atomic<bool> running{true};
     std::atomic<double> feederCpu{0};
     std::atomic<bool> measuring{false};
     std::atomic<double> feederAtStart{0};
+    std::atomic<qint64> sent{0};
     std::thread feeder([&] {
-        // 115200 baud, 10 bits a byte: 11,520 bytes/s, in 1 ms slices as a UART delivers them.
-        const QByteArray slice(12, 'p');
         auto next = Clock::now();
-        qint64 sent = 0;
         const auto start = next;
         while (running) {
-            const double due = std::chrono::duration<double>(Clock::now() - start).count() * 11520;
-            if (double(sent) < due) {
+            const double due =
+                std::chrono::duration<double>(Clock::now() - start).count() * bytesPerSecond;
+            const qint64 now = sent;
+            if (double(now) < due && now < payload.Size()) {
+                const QByteArray slice = payload.Block(now, qint64(due) - now + 1);
                 rig.pty.Write(slice);
                 sent += slice.size();
             }
@@ -340,15 +356,31 @@ void Paced(int seconds) {
     measuring = true;
     const double before = ProcessCpu();
     const double xBefore = XServerCpu();
+    const qint64 sentBefore = sent;
     RunFor(seconds);
     const double xUsed = XServerCpu() - xBefore;
+    const qint64 moved = sent - sentBefore;
     running = false;
     feeder.join();
     const double used = ProcessCpu() - before - (feederCpu - feederAtStart);
-    Report("paced 11520 bytes/s, % of a core, program + X server",
+    RunUntil([&] { return FileSize(capturePath) >= sent; }, 10);
+    rig.view.OnCaptureStop();
+    QFile file(capturePath);
+    file.open(QIODevice::ReadOnly);
+    const bool identical = file.readAll() == payload.Block(0, sent);
+
+    const QByteArray name = "paced " + QByteArray::number(baud) + " baud, capture on";
+    Report(name + ", % of a core, program + X server",
            QByteArray::number(100 * (used + xUsed) / seconds, 'f', 2) + " (" +
                QByteArray::number(100 * used / seconds, 'f', 2) + " + " +
                QByteArray::number(100 * xUsed / seconds, 'f', 2) + ")");
+    Report(name + ", CPU s per MB, program + X server",
+           QByteArray::number((used + xUsed) / (double(moved) / 1e6), 'f', 3) + " (" +
+               QByteArray::number(used / (double(moved) / 1e6), 'f', 3) + " + " +
+               QByteArray::number(xUsed / (double(moved) / 1e6), 'f', 3) + ")");
+    Report(name + ", capture",
+           (identical ? QByteArray("identical, 0 lost") : QByteArray("DIFFERS")) + " (" +
+               QByteArray::number(sent.load()) + " bytes)");
 }
 
 void Idle(int seconds) {
@@ -429,8 +461,10 @@ int main(int argc, char** argv) {
     }
     if (wanted("plain"))
         Plain(payload);
-    if (wanted("paced"))
-        Paced(pacedSeconds);
+    if (wanted("paced")) {
+        Paced(pacedSeconds, 115200, dir.filePath("paced-115200.txt"));
+        Paced(pacedSeconds, 3000000, dir.filePath("paced-3000000.txt"));
+    }
     if (wanted("idle"))
         Idle(5);
     if (wanted("send")) {
