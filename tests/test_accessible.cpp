@@ -247,36 +247,43 @@ void TestAccessible::receivedTextIsReportedAsItChanges_data() {
     QTest::addColumn<bool>("clearFirst"); // Clear Box pressed before the bytes arrive
     QTest::addColumn<int>("format");      // Rx Format: 0 ASCII, 1 HEX
     QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QString>("typedWaiting"); // typed after they arrived, before their frame
     QTest::addColumn<Changes>("changes");
     QTest::addColumn<QStringList>("appended");          // what the spoken feed is handed
     const QString separator(QChar::ParagraphSeparator); // a line break in the document
     QTest::newRow("a line after a line")
         << QByteArray("first line\r\n") << "" << false << 0 << QByteArray("second line\r\n")
-        << Changes{{11, 0, "second line" + separator}} << QStringList{"second line\n"};
+        << QString() << Changes{{11, 0, "second line" + separator}} << QStringList{"second line\n"};
     QTest::newRow("the head trimmed, more than was added")
-        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(20, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(20, 'y') << QString()
         << Changes{{0, 50, ""}, {940, 0, QString(20, 'y')}} << QStringList{QString(20, 'y')};
     QTest::newRow("most of it trimmed")
-        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(512, 'y')
+        << QByteArray(990, 'x') << "" << false << 0 << QByteArray(512, 'y') << QString()
         << Changes{{0, 502, ""}, {488, 0, QString(512, 'y')}} << QStringList{QString(512, 'y')};
     // A full box of the same line, and the same line again: the 50 bytes trimmed end inside a
     // CR LF pair, and lining the texts up by their content would find the new line already there.
     QTest::newRow("a repeated line in a full box")
         << QByteArray("OK\r\n").repeated(250) << "" << false << 0 << QByteArray("OK\r\n")
-        << Changes{{0, 38, ""}, {712, 0, "OK" + separator}} << QStringList{"OK\n"};
+        << QString() << Changes{{0, 38, ""}, {712, 0, "OK" + separator}} << QStringList{"OK\n"};
     // 512 bytes in hex are 1536 characters: the trim takes all that was held and the head of
     // what arrived.
     QTest::newRow("a trim beyond what was held")
-        << QByteArray(900, 'x') << "" << false << 1 << QByteArray(512, 'A')
+        << QByteArray(900, 'x') << "" << false << 1 << QByteArray(512, 'A') << QString()
         << Changes{{0, 900, ""}, {0, 0, " " + QString("41 ").repeated(333)}}
         << QStringList{" " + QString("41 ").repeated(333)};
     QTest::newRow("Clear Box, then a line")
-        << QByteArray("first line\r\n") << "" << true << 0 << QByteArray("second\r\n")
+        << QByteArray("first line\r\n") << "" << true << 0 << QByteArray("second\r\n") << QString()
         << Changes{{0, 11, ""}, {0, 0, "second" + separator}} << QStringList{"second\n"};
     // What the user typed stays in the box and is not read out again with the next line.
     QTest::newRow("typed into the box, then a line")
         << QByteArray("first line\r\n") << "ab" << false << 0 << QByteArray("second line\r\n")
-        << Changes{{13, 0, "second line" + separator}} << QStringList{"second line\n"};
+        << QString() << Changes{{13, 0, "second line" + separator}} << QStringList{"second line\n"};
+    // Keys that reach the box while a line waits for the next frame (every 33 ms in a stream)
+    // land after it, as in a box that showed it at once; only the line is read out.
+    QTest::newRow("typed while a line waits for its frame")
+        << QByteArray("first line\r\n") << "" << false << 0 << QByteArray("second line\r\n")
+        << QString("ab") << Changes{{11, 0, "second line" + separator}, {23, 0, "a"}, {24, 0, "b"}}
+        << QStringList{"second line\n"};
 }
 
 void TestAccessible::receivedTextIsReportedAsItChanges() {
@@ -285,6 +292,7 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
     QFETCH(bool, clearFirst);
     QFETCH(int, format);
     QFETCH(QByteArray, received);
+    QFETCH(QString, typedWaiting);
     QFETCH(std::vector<TextChange>, changes);
     QFETCH(QStringList, appended);
     StartedView fixture;
@@ -311,6 +319,7 @@ void TestAccessible::receivedTextIsReportedAsItChanges() {
             seen.push_back({position, removed, cursor.selectedText()});
         });
     QVERIFY(fixture.ReceiveOnce(received));
+    QTest::keyClicks(box, typedWaiting);
     box->Flush();
     disconnect(connection);
     QCOMPARE(seen, changes);

@@ -273,7 +273,7 @@ void TestPort::rateTheDriverSetInstead_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<quint32>("applied"); // what the driver reports having set
     QTest::addColumn<bool>("opens");
-    // A 16550 whose clock tops out at 115200 falls back to 9600 and says nothing.
+    // A 16550 whose clock tops out at 115200 keeps the line's rate, or 9600, and says nothing.
     QTest::newRow("a UART's fallback") << "230400" << 9600u << false;
     QTest::newRow("its old rate kept") << "1500000" << 115200u << false;
     // Drivers that report what their divisor makes are a little off, within what a line frames.

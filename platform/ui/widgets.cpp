@@ -298,6 +298,23 @@ void MultiLineEdit::GetSelection(int& start, int& end) const {
     end = m_selStart < 0 ? 0 : (m_selEnd < 0 || m_selEnd > length) ? length : m_selEnd;
 }
 
+bool MultiLineEdit::event(QEvent* event) {
+    // What the user does to the text lands in the text as it is: what arrived and waits for the
+    // next frame is shown first (as the edit it is, so only it is read out), as a box that
+    // showed every arrival at once would have it under the user's keys.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        Flush();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void MultiLineEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     if (!m_dirty)
@@ -340,7 +357,8 @@ void MultiLineEdit::OnWidgetEdited() {
     if (m_flushing)
         return;
     if (m_dirty && (!m_shownValid || m_shown != m_text)) {
-        // Typed over text not shown yet: what arrived is shown whole at the next frame.
+        // Changed by no key of the user's over text not shown yet: what arrived is shown whole
+        // at the next frame.
         m_shownValid = false;
     } else {
         // The user typed into the box: its text is what it shows now, and the next arrival is
