@@ -460,6 +460,10 @@ void TestHardware::HoldsTheForm(StartedView& hw, const Form& form) {
     SendMarker(hw);
     if (QTest::currentTestFailed())
         return;
+    // The modem lines are read back next, before any check that may fail: the FTDI adapter's
+    // host judges the state it holds at this read.
+    int lines = 0;
+    const bool linesRead = ::ioctl(LayerDescriptor(m_device), TIOCMGET, &lines) == 0;
 
     const std::optional<termios2> held = LineSettings(LayerDescriptor(m_device));
     if (!held)
@@ -478,8 +482,7 @@ void TestHardware::HoldsTheForm(StartedView& hw, const Form& form) {
              tcflag_t(0));
     QCOMPARE(held->c_oflag & OPOST, tcflag_t(0));
     QCOMPARE(held->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
-    int lines = 0;
-    QVERIFY(::ioctl(LayerDescriptor(m_device), TIOCMGET, &lines) == 0);
+    QVERIFY(linesRead);
     QCOMPARE(bool(lines & TIOCM_RTS), form.rts);
     QCOMPARE(bool(lines & TIOCM_DTR), form.dtr);
 
