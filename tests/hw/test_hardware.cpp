@@ -12,6 +12,7 @@
 // has it, as every open raises DTR and RTS again.
 #include "ViewFixture.h"
 
+#include "platform/ui/widgets.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "terminal/SorvaneView.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,14 +112,46 @@ void SetCheck(CSorvaneView& view, int id, bool on) {
     static_cast<QAbstractButton*>(view.GetDlgItem(id))->setChecked(on);
 }
 
-// The form's line settings chosen as a user picks them.
-void ChooseForm(CSorvaneView& view, const Form& form) {
-    SelectValue(view.m_cbBaudrate, form.baud);
+// The form's line settings but the rate, chosen as a user picks them.
+void ChooseLine(CSorvaneView& view, const Form& form) {
     SelectValue(view.m_cbDataBits, form.dataBits);
     SelectValue(view.m_cbParity, form.parity);
     SelectValue(view.m_cbStopBits, form.stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT);
     SetCheck(view, IDC_CHECK_RTS, form.rts);
     SetCheck(view, IDC_CHECK_DTR, form.dtr);
+}
+
+// The form's line settings chosen as a user picks them.
+void ChooseForm(CSorvaneView& view, const Form& form) {
+    SelectValue(view.m_cbBaudrate, form.baud);
+    ChooseLine(view, form);
+}
+
+// The rate typed into the Baudrate field over whatever it showed, key by key as a user types.
+void TypeRate(CSorvaneView& view, int baud) {
+    auto* combo = view.findChild<platform::ui::ComboBoxControl*>(
+        QStringLiteral("control%1").arg(IDC_COMBO_BAUDRATE));
+    QVERIFY(combo);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::number(baud));
+}
+
+// What another program opening the port finds on it.
+std::optional<termios2> SettingsAnotherProgramFinds(const QByteArray& device) {
+    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const std::optional<termios2> found = LineSettings(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return found;
+}
+
+// A case's name, as its data tag and in its marker line; the rig reads it back (tests/hw/rig).
+QByteArray CaseTag(const Form& form) {
+    const char letters[] = {'N', 'O', 'E'}; // NOPARITY, ODDPARITY, EVENPARITY
+    return QByteArray::number(form.baud) + ' ' + QByteArray::number(form.dataBits) +
+           letters[form.parity] + QByteArray::number(form.stopBits) +
+           " rts=" + QByteArray::number(int(form.rts)) +
+           " dtr=" + QByteArray::number(int(form.dtr));
 }
 
 // The view on the real port: the form chosen, the device typed in, Open Com.
@@ -262,11 +296,15 @@ class TestHardware : public QObject {
     QMap<QByteArray, int> m_outcomes;
 
     void UnplugWhile(bool sending);
+    void SendMarker(StartedView& hw);
+    void HoldsTheForm(StartedView& hw, const Form& form);
 
 private slots:
     void initTestCase();
     void formSettingsReachTheLine_data();
     void formSettingsReachTheLine();
+    void typedRateReachesTheLine_data();
+    void typedRateReachesTheLine();
     void everyByteValueBothWays();
     void unplugWhileReceiving();
     void unplugWhileSending();
@@ -287,11 +325,14 @@ void TestHardware::initTestCase() {
     m_unplugFolder = QString::fromLocal8Bit(Env("SORVANE_TEST_UNPLUG"));
 }
 
-// The rows are the view's own choice lists, every combination of them; the rig reads them back
-// with -datatags and expects each marker exactly once. The four RTS/DTR states go in turn, so
-// each meets every other setting.
+// The rows are the view's own choice lists, every combination of them, up to the rates every
+// UART makes: a 16550's 1.8432 MHz clock divided by 16 tops out at 115200, and a rate it cannot
+// make is refused (typedRateReachesTheLine shows that, and the faster rates, port by port). The
+// rig reads the rows back with -datatags and expects each marker exactly once. The four RTS/DTR
+// states go in turn, so each meets every other setting.
 void TestHardware::formSettingsReachTheLine_data() {
     QTest::addColumn<Form>("form");
+    const int everyUartMakes = 115200;
     StartedView hw(false);
     const auto values = [](const CComboBox& box) {
         QList<int> list;
@@ -299,9 +340,10 @@ void TestHardware::formSettingsReachTheLine_data() {
             list.append(int(box.GetItemData(i)));
         return list;
     };
-    const char letters[] = {'N', 'O', 'E'}; // NOPARITY, ODDPARITY, EVENPARITY
     int row = 0;
-    for (int baud : values(hw.view.m_cbBaudrate))
+    for (int baud : values(hw.view.m_cbBaudrate)) {
+        if (baud > everyUartMakes)
+            continue;
         for (int dataBits : values(hw.view.m_cbDataBits))
             for (int stopBits : values(hw.view.m_cbStopBits))
                 for (int parity : values(hw.view.m_cbParity)) {
@@ -311,10 +353,9 @@ void TestHardware::formSettingsReachTheLine_data() {
                                     parity,         stopBits == TWOSTOPBITS ? 2 : 1,
                                     (row & 1) != 0, (row & 2) != 0};
                     ++row;
-                    QTest::addRow("%d %d%c%d rts=%d dtr=%d", baud, dataBits, letters[parity],
-                                  form.stopBits, int(form.rts), int(form.dtr))
-                        << form;
+                    QTest::newRow(CaseTag(form).constData()) << form;
                 }
+    }
 }
 
 // Each open follows another program's settings, and must leave none of them on the line: what
@@ -326,12 +367,103 @@ void TestHardware::formSettingsReachTheLine() {
     QVERIFY(LeaveForeignSettings(m_device));
     StartedView hw(false);
     QVERIFY2(OpenWith(hw, m_device, form), hw.boxes.LastText().constData());
-    // The marker goes first, so the host judges the registers even where a check below fails.
-    if (m_echo) {
-        const QByteArray marker = QByteArray("CASE ") + QTest::currentDataTag();
-        Send(hw.view, marker);
-        QTRY_VERIFY_WITH_TIMEOUT(hw.ReceiveBox().contains(marker + "\r\n"), 10000);
+    HoldsTheForm(hw, form);
+}
+
+// Rates typed into the Baudrate field, in the list and beyond it. Each port runs its own rows
+// (tests/hw/rig/ports.py names them): FTDI adapters and CDC-ACM boards make them all, a 16550
+// only what its clock divides to. The tags never repeat one of formSettingsReachTheLine's, as
+// the rig tells the cases apart by their marker lines.
+void TestHardware::typedRateReachesTheLine_data() {
+    QTest::addColumn<Form>("form");
+    // 0: the driver makes the rate and the port opens. Otherwise the rate the driver puts on the
+    // line instead, so Open Com must refuse, naming both.
+    QTest::addColumn<quint32>("setInstead");
+    const auto row = [](const Form& form, quint32 setInstead) {
+        QTest::newRow(CaseTag(form).constData()) << form << setInstead;
+    };
+    // FTDI and CDC-ACM; the FTDI's nearest divisor of 3 MHz is 3.25, which QEMU runs at 923076.
+    row({921600, 8, NOPARITY, 1, true, true}, 0);
+    // FTDI: its top rate, 3 MHz undivided.
+    row({3000000, 7, EVENPARITY, 2, false, true}, 0);
+    // CDC-ACM: the rate goes to the board as a number, whatever it is.
+    row({1500000, 8, ODDPARITY, 1, false, true}, 0);
+    // FTDI and CDC-ACM: a rate in no list (DMX512's 250000 8N2).
+    row({250000, 8, NOPARITY, 2, true, true}, 0);
+    // The 16550: 115200 / 57600 is divisor 2, exactly.
+    row({57600, 8, EVENPARITY, 1, true, true}, 0);
+    // The 16550 beyond its clock: its driver keeps the rate the line had before, the 1200 another
+    // program left.
+    row({230400, 8, NOPARITY, 1, true, true}, 1200);
+}
+
+// A rate typed as a user types it, then Open Com: the driver holds what was typed, as the form's
+// own choices; a rate it cannot make is refused with both rates named, and nothing stays open:
+// no descriptor, Close Com disabled, and another program finds the line as it left it.
+void TestHardware::typedRateReachesTheLine() {
+    QFETCH(Form, form);
+    QFETCH(quint32, setInstead);
+    QVERIFY(LeaveForeignSettings(m_device));
+    const std::optional<termios2> left = SettingsAnotherProgramFinds(m_device);
+    QVERIFY(left);
+    StartedView hw(false);
+    ChooseLine(hw.view, form);
+    TypeRate(hw.view, form.baud);
+    const bool opened = hw.Open(m_device);
+    if (!setInstead) {
+        QVERIFY2(opened, hw.boxes.LastText().constData());
+        HoldsTheForm(hw, form);
+        return;
     }
+    if (opened) {
+        SendMarker(hw); // the rig's host then sees what the line ran at
+        QFAIL("Open Com opened the port at a rate its driver cannot make");
+    }
+    const auto isolated = [](quint32 rate) {
+        return "\xe2\x81\xa8" + QByteArray::number(rate) + "\xe2\x81\xa9"; // U+2068 ... U+2069
+    };
+    QCOMPARE(hw.boxes.Count(), 1);
+    QCOMPARE(hw.boxes.LastText(), "Can not Open Com Port!\nThe device cannot run at " +
+                                      isolated(quint32(form.baud)) + " baud: its driver set " +
+                                      isolated(setInstead) + " baud instead.");
+    QCOMPARE(hw.view.m_hComm.load(), nullptr);
+    QCOMPARE(LayerDescriptor(m_device), -1);
+    QVERIFY(!hw.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
+    QVERIFY(hw.view.GetDlgItem(IDC_BUTTON_OPEN)->isEnabled());
+    const std::optional<termios2> found = SettingsAnotherProgramFinds(m_device);
+    QVERIFY(found);
+    QCOMPARE(int(found->c_ospeed), 1200);
+    QCOMPARE(found->c_cflag & (CSIZE | PARENB | CMSPAR | CSTOPB | CRTSCTS),
+             tcflag_t(CS6 | PARENB | CMSPAR | CSTOPB | CRTSCTS));
+    QCOMPARE(found->c_cflag, left->c_cflag);
+    QCOMPARE(found->c_ispeed, left->c_ispeed);
+    QCOMPARE(found->c_ospeed, left->c_ospeed);
+    QCOMPARE(found->c_iflag, left->c_iflag);
+    QCOMPARE(found->c_oflag, left->c_oflag);
+    QCOMPARE(found->c_lflag, left->c_lflag);
+}
+
+// With an echoing far end, the case's marker line out and back; the rig's host finds it on the
+// line and judges what the device held at that moment.
+void TestHardware::SendMarker(StartedView& hw) {
+    if (!m_echo)
+        return;
+    const QByteArray marker = QByteArray("CASE ") + QTest::currentDataTag();
+    Send(hw.view, marker);
+    QTRY_VERIFY_WITH_TIMEOUT(hw.ReceiveBox().contains(marker + "\r\n"), 10000);
+}
+
+// The port open as `form` asks: its marker line, then what the driver holds, setting by
+// setting, and Close Com.
+void TestHardware::HoldsTheForm(StartedView& hw, const Form& form) {
+    // The marker goes first, so the host judges the registers even where a check below fails.
+    SendMarker(hw);
+    if (QTest::currentTestFailed())
+        return;
+    // The modem lines are read back next, before any check that may fail: the FTDI adapter's
+    // host judges the state it holds at this read.
+    int lines = 0;
+    const bool linesRead = ::ioctl(LayerDescriptor(m_device), TIOCMGET, &lines) == 0;
 
     const std::optional<termios2> held = LineSettings(LayerDescriptor(m_device));
     if (!held)
@@ -350,8 +482,7 @@ void TestHardware::formSettingsReachTheLine() {
              tcflag_t(0));
     QCOMPARE(held->c_oflag & OPOST, tcflag_t(0));
     QCOMPARE(held->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
-    int lines = 0;
-    QVERIFY(::ioctl(LayerDescriptor(m_device), TIOCMGET, &lines) == 0);
+    QVERIFY(linesRead);
     QCOMPARE(bool(lines & TIOCM_RTS), form.rts);
     QCOMPARE(bool(lines & TIOCM_DTR), form.dtr);
 

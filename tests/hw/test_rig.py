@@ -9,12 +9,14 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rig import judges, kernel  # noqa: E402 pylint: disable=wrong-import-position
+from rig import judges, kernel, ports  # noqa: E402 pylint: disable=wrong-import-position
 
-Row = collections.namedtuple("Row", "tag case divisor lcr coding ftdi_data")
+Row = collections.namedtuple("Row", "tag case divisor lcr coding ftdi_data ftdi_speed",
+                             defaults=(None,))
 # tag; (baud, bits, parity, stop, rts, dtr); the 16550's divisor (115200 / baud) and line
 # control register; CDC's SET_LINE_CODING (rate, stop bits 0=1 2=2, parity 0=N 1=O 2=E, bits);
-# the FTDI's data format as QEMU traces it.
+# the FTDI's data format as QEMU traces it, and the speed QEMU derives from the divisor the
+# driver sent (where none is given, the speed asked).
 ROWS = [
     Row("9600 8N1 rts=1 dtr=1", (9600, 8, "N", 1, 1, 1), 12, 0x03, (9600, 0, 0, 8),
         "parity N, data bits 8, stop bits 1"),
@@ -27,6 +29,30 @@ CASES = [row.case for row in ROWS]
 # A case whose lines are the first's: between the two, Linux tells the board of no line change.
 SAME_LINES = Row("19200 8E1 rts=1 dtr=1", (19200, 8, "E", 1, 1, 1), 6, 0x1B, (19200, 0, 2, 8),
                  "parity E, data bits 8, stop bits 1")
+
+# The rates typed into the Baudrate field, as the emulated PC showed them. The FTDI's speed is
+# QEMU's from the divisor ftdi_sio sent: 921600 is 3 MHz / 3.25, which QEMU runs at 923076.
+T921600 = Row("921600 8N1 rts=1 dtr=1", (921600, 8, "N", 1, 1, 1), None, None,
+              (921600, 0, 0, 8), "parity N, data bits 8, stop bits 1", 923076)
+T3000000 = Row("3000000 7E2 rts=0 dtr=1", (3000000, 7, "E", 2, 0, 1), None, None, None,
+               "parity E, data bits 7, stop bits 2", 3000000)
+T1500000 = Row("1500000 8O1 rts=0 dtr=1", (1500000, 8, "O", 1, 0, 1), None, None,
+               (1500000, 0, 1, 8), None)
+T250000 = Row("250000 8N2 rts=1 dtr=1", (250000, 8, "N", 2, 1, 1), None, None,
+              (250000, 2, 0, 8), "parity N, data bits 8, stop bits 2", 250000)
+T57600 = Row("57600 8E1 rts=1 dtr=1", (57600, 8, "E", 1, 1, 1), 2, 0x1B, None, None)
+FTDI_TYPED, ACM_TYPED = [T921600, T3000000, T250000], [T921600, T1500000, T250000]
+# The 16550 asked for 230400, beyond its clock, had the port opened anyway: its driver kept the
+# 1200 (divisor 96) another program left.
+T230400_AT_1200 = Row("230400 8N1 rts=1 dtr=1", (230400, 8, "N", 1, 1, 1), 96, 0x03, None, None)
+# The 16550's register writes for Open Com refused at 230400, as the emulated PC showed them.
+UART_REFUSED_OPEN = "".join(f"serial_write write addr 0x{addr:x} val 0x{val:x}\n" for addr, val in [
+    (3, 0x3D),  # another program: stick parity, 2 stop bits, 6 bits
+    (3, 0x93), (0, 0x60), (1, 0x00), (3, 0x13),  # 230400 8N1 asked: the driver keeps 1200
+    (4, 0x0B),  # the open raised both lines
+    (3, 0xBD), (0, 0x60), (1, 0x00), (3, 0x3D),  # the other program's settings put back
+    (4, 0x08),  # closed: both lines dropped
+])
 
 
 def uart_trace(rows, divisor_off=0, stick=False, keep_dtr_on_close=False, drop_rts_on_close=False,
@@ -79,7 +105,7 @@ def adapter_trace(rows, skip=None, drop_both=False, close=0x100, data_format=Non
         if i == skip:
             continue
         out.append(f"usb_serial_set_data dev 0:1 {data_format or row.ftdi_data}")
-        out.append(f"usb_serial_set_baud dev 0:1 baud rate {baud}")
+        out.append(f"usb_serial_set_baud dev 0:1 baud rate {row.ftdi_speed or baud}")
         if drop_both and rts and dtr:
             control(0x4001, 0x300)
         else:
@@ -135,6 +161,9 @@ def usbmon_trace(rows, keep_space=False, drop_both=False, keep_dtr_on_close=Fals
 # The cases by name, as the judges' failures name them.
 C9600, C115200, C2400 = ("CASE 9600 8N1 rts=1 dtr=1", "CASE 115200 7E2 rts=0 dtr=1",
                          "CASE 2400 8O1 rts=1 dtr=0")
+C921600, C3000000, C1500000, C250000, C57600, C230400 = (
+    "CASE 921600 8N1 rts=1 dtr=1", "CASE 3000000 7E2 rts=0 dtr=1", "CASE 1500000 8O1 rts=0 dtr=1",
+    "CASE 250000 8N2 rts=1 dtr=1", "CASE 57600 8E1 rts=1 dtr=1", "CASE 230400 8N1 rts=1 dtr=1")
 REORDERED = [ROWS[1], ROWS[0], ROWS[2]]
 
 
@@ -192,6 +221,22 @@ class UartRegisters(JudgeCase):
               "was due"], 3),
         ])
 
+    def test_typed_rates(self):
+        # The form's cases, 57600 typed, then Open Com refused at 230400: no marker goes out.
+        typed = ROWS + [T57600]
+        self.assertEqual(self.judge(uart_trace(typed) + UART_REFUSED_OPEN, typed),
+                         ([], len(typed)))
+        self.assert_each_fails([
+            ("57600 at the next divisor", uart_trace([T57600], divisor_off=1),
+             [f"{C57600}: divisor 3, wanted 2"], 0, [T57600]),
+            ("the refused rate's port opened at the driver's 1200",
+             uart_trace([T57600, T230400_AT_1200]),
+             [f"{C230400}: divisor 96, where no divisor makes 230400",
+              "2 cases went out to the UART, 1 were expected"], 1, [T57600]),
+            ("the typed rate missing", uart_trace(ROWS) + UART_REFUSED_OPEN,
+             ["3 cases went out to the UART, 4 were expected"], 3, typed),
+        ])
+
 
 class AdapterRequests(JudgeCase):
     def judge(self, trace, rows=None):
@@ -238,6 +283,26 @@ class AdapterRequests(JudgeCase):
               f"{C115200}: after Close Com the modem request 0x100, {left}"], 1),
         ])
 
+    def test_typed_rates(self):
+        typed = ROWS + FTDI_TYPED
+        self.assertEqual(self.judge(adapter_trace(typed), typed), ([], len(typed)))
+        held = "before Close Com the adapter held"
+        self.assert_each_fails([
+            # 3 MHz / 3.375, the divisor after the nearest: 3.5 % slow.
+            ("921600 at the next divisor",
+             adapter_trace(typed).replace("baud rate 923076", "baud rate 888888"),
+             [f"{C921600}: {held} speed 888888"], 5, typed),
+            ("3000000 left at the driver's 9600",
+             adapter_trace(typed).replace("baud rate 3000000", "baud rate 9600"),
+             [f"{C3000000}: {held} speed 9600"], 5, typed),
+            ("250000 at 3 MHz / 13",
+             adapter_trace(typed).replace("baud rate 250000", "baud rate 230769"),
+             [f"{C250000}: {held} speed 230769"], 5, typed),
+            ("a typed rate never reached the adapter", adapter_trace(ROWS + FTDI_TYPED[:2]),
+             ["the adapter saw 5 foreign settings, wanted one before each of 6 cases"], 0,
+             typed),
+        ])
+
 
 class AcmRequests(JudgeCase):
     def judge(self, trace, rows=None):
@@ -279,6 +344,25 @@ class AcmRequests(JudgeCase):
              [f"{C9600}: Close Com never sent the line state"], 1, [ROWS[0], SAME_LINES]),
         ])
 
+    def test_typed_rates(self):
+        typed = ROWS + ACM_TYPED
+        self.assertEqual(self.judge(usbmon_trace(typed), typed), ([], len(typed)))
+        self.assert_each_fails([
+            # SET_LINE_CODING's rate is little-endian: 1500000 is 60e31600, 1000000 40420f00.
+            ("1500000 told as 1000000",
+             usbmon_trace(typed).replace("= 60e31600 000108", "= 40420f00 000108"),
+             [f"{C1500000}: line coding (1000000, 0, 1, 8), wanted (1500000, 0, 1, 8)"], 5,
+             typed),
+            ("921600 told as the list's 115200",
+             usbmon_trace(typed).replace("= 00100e00 000008", "= 00c20100 000008"),
+             [f"{C921600}: line coding (115200, 0, 0, 8), wanted (921600, 0, 0, 8)"], 5, typed),
+            ("250000 with one stop bit",
+             usbmon_trace(typed).replace("= 90d00300 020008", "= 90d00300 000008"),
+             [f"{C250000}: line coding (250000, 0, 0, 8), wanted (250000, 2, 0, 8)"], 5, typed),
+            ("a typed rate missing", usbmon_trace(ROWS + ACM_TYPED[:2]),
+             ["5 cases went out to the board, 6 were expected"], 5, typed),
+        ])
+
 
 class MarkersAndResults(unittest.TestCase):
     TAGS = [row.tag for row in ROWS]
@@ -296,6 +380,43 @@ class MarkersAndResults(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(judges.check_markers(markers, self.TAGS), expected)
+
+    def test_markers_of_typed_rates(self):
+        # A port's form cases and the typed rates that open send markers; a refused one never.
+        tags = self.TAGS + [T57600.tag]
+        refused = [T230400_AT_1200.tag]
+        self.assertEqual(judges.check_markers(tags, tags, refused), [])
+        for name, markers, expected in [
+            ("the refused rate's marker", tags + refused,
+             [f"{C230400} reached the far end, where Open Com must refuse it"]),
+            ("a typed rate's marker missing", self.TAGS, [f"{C57600} never reached the far end"]),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(judges.check_markers(markers, tags, refused), expected)
+
+    def test_results_of_typed_rates(self):
+        functions = ["formSettingsReachTheLine", "typedRateReachesTheLine"]
+        typed = {"typedRateReachesTheLine": [T57600.tag, T230400_AT_1200.tag]}
+        good = "".join(f"PASS   : TestHardware::formSettingsReachTheLine({t})\n"
+                       for t in self.TAGS) + (
+            f"PASS   : TestHardware::typedRateReachesTheLine({T57600.tag})\n"
+            f"PASS   : TestHardware::typedRateReachesTheLine({T230400_AT_1200.tag})\n")
+        self.assertEqual(judges.check_results(good, functions, self.TAGS, typed), [])
+        row = f"typedRateReachesTheLine({T230400_AT_1200.tag})"
+        missing = f"typedRateReachesTheLine: 1 of 2 did not pass ({T230400_AT_1200.tag}...)"
+        for name, report, expected in [
+            ("a typed row failed", good.replace(f"PASS   : TestHardware::{row}",
+                                                f"FAIL!  : TestHardware::{row}"),
+             [f"{row}: FAIL!", missing]),
+            ("a typed row skipped", good.replace(f"PASS   : TestHardware::{row}",
+                                                 f"SKIP   : TestHardware::{row}"),
+             [f"{row}: SKIP", missing]),
+            ("a typed row never ran", good.replace(f"PASS   : TestHardware::{row}\n", ""),
+             [missing]),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(judges.check_results(report, functions, self.TAGS, typed),
+                                 expected)
 
     def test_results(self):
         functions = ["formSettingsReachTheLine", "unplugWhileReceiving"]
@@ -329,6 +450,31 @@ class MarkersAndResults(unittest.TestCase):
         report = passed + "SKIP   : TestHardware::unplugWhileReceiving() no host (rig)\n"
         self.assertIn("unplugWhileReceiving(): SKIP",
                       judges.check_results(report, functions, self.TAGS))
+
+
+class PortsTable(unittest.TestCase):
+    PORT = ports.Port("p", "P", "/dev/ttyP0",
+                      ("formSettingsReachTheLine", "everyByteValueBothWays", "soakBothWays"),
+                      (T921600.tag, T250000.tag), (T230400_AT_1200.tag,), None, "trace.log",
+                      False, None)
+
+    def test_arguments(self):
+        # The typed rates right after the form's cases, those Open Com refuses last.
+        self.assertEqual(ports.arguments(self.PORT), [
+            "formSettingsReachTheLine", "typedRateReachesTheLine:921600 8N1 rts=1 dtr=1",
+            "typedRateReachesTheLine:250000 8N2 rts=1 dtr=1",
+            "typedRateReachesTheLine:230400 8N1 rts=1 dtr=1", "everyByteValueBothWays",
+            "soakBothWays"])
+
+    def test_cases_on_the_line(self):
+        self.assertEqual(ports.cases_on_the_line(self.PORT, ["9600 8N1 rts=1 dtr=1"]),
+                         ["9600 8N1 rts=1 dtr=1", "921600 8N1 rts=1 dtr=1",
+                          "250000 8N2 rts=1 dtr=1"])
+
+    def test_soak_alone_runs_no_typed_rate(self):
+        (alone,) = ports.soak_only([self.PORT])
+        self.assertEqual(ports.arguments(alone), ["soakBothWays"])
+        self.assertEqual(ports.cases_on_the_line(alone, ["9600 8N1 rts=1 dtr=1"]), [])
 
 
 class ModuleOrder(unittest.TestCase):

@@ -5,7 +5,7 @@ import argparse
 import os
 import sys
 
-from .cases import cases_of, data_tags
+from .cases import cases_of, check_typed_rows, data_tags
 from .log import log
 from .machine import run_guest
 from .ports import PORTS, SOAK_SECONDS, STORM_FUNCTION, soak_only
@@ -30,6 +30,7 @@ def main():
     build, binary = os.path.abspath(args.build), os.path.abspath(args.binary)
     ports = soak_only(PORTS) if args.soak else PORTS
     tags = cases_of(binary)
+    check_typed_rows(binary, ports, tags)
     storm = data_tags(binary, STORM_FUNCTION)
     run = run_guest(build, binary, ports, args.soak or SOAK_SECONDS)
     show_guest_output(run, ports)

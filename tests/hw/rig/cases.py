@@ -7,6 +7,8 @@ import sys
 import tempfile
 
 CASE_FUNCTION = "formSettingsReachTheLine"
+# Its cases' fellows with the rate typed into the Baudrate field, each port its own rows.
+TYPED_FUNCTION = "typedRateReachesTheLine"
 CASE_TAG = re.compile(r"(\d+) (\d)([NOE])(\d) rts=(\d) dtr=(\d)")
 CASE = re.compile(rb"CASE (\d+ \d[NOE]\d rts=\d dtr=\d)\r")
 
@@ -30,6 +32,19 @@ def cases_of(binary):
     if not tags:
         sys.exit(f"{binary} -datatags names no case of {CASE_FUNCTION}")
     return tags
+
+
+def check_typed_rows(binary, ports, tags):
+    """Each typed row a port names is one of the test program's, and none is named like one of
+    the form's cases (`tags`): the cases are told apart by their marker lines."""
+    known = data_tags(binary, TYPED_FUNCTION)
+    for port in ports:
+        for tag in port.typed + port.refused:
+            parse_case(tag)
+            if tag not in known:
+                sys.exit(f"{binary} has no row {tag!r} of {TYPED_FUNCTION} ({port.name})")
+            if tag in tags:
+                sys.exit(f"{TYPED_FUNCTION}({tag}) is named like a case of {CASE_FUNCTION}")
 
 
 def data_tags(binary, function):

@@ -112,8 +112,11 @@ def check_uart_registers(trace, expected_cases):
             baud, bits, parity, stop, rts, dtr = case
             want_lcr = uart_line_control(bits, parity, stop)
             problems = []
-            if (dlm << 8 | dll) != 115200 // baud:
-                problems.append(f"divisor {dlm << 8 | dll}, wanted {115200 // baud}")
+            divisor = dlm << 8 | dll
+            if divisor != 115200 // baud:
+                # Above 115200 no divisor makes the rate: such a case must never go out.
+                problems.append(f"divisor {divisor}, wanted {115200 // baud}" if baud <= 115200
+                                else f"divisor {divisor}, where no divisor makes {baud}")
             # Without parity enabled the even-parity select bit means nothing (Linux sets it
             # whenever odd is not asked for); stick parity is set for CMSPAR with or without.
             if (lcr & ~0x10 if parity == "N" else lcr) != want_lcr:
@@ -263,15 +266,18 @@ def check_acm_requests(text, expected_cases):
 
 # ---- what reached the far end, and the guest's own report ----------------------------------
 
-def check_markers(markers, tags):
-    """Each of the test program's cases reached the far end exactly once, and nothing else."""
+def check_markers(markers, tags, refused=()):
+    """Each of the test program's cases reached the far end exactly once, and nothing else; a
+    case whose open must be refused (`refused`) sends nothing."""
     failures = []
     seen = collections.Counter(markers)
     for tag in tags:
         if tag not in seen:
             failures.append(f"CASE {tag} never reached the far end")
     for marker, count in seen.items():
-        if marker not in tags:
+        if marker in refused:
+            failures.append(f"CASE {marker} reached the far end, where Open Com must refuse it")
+        elif marker not in tags:
             failures.append(f"CASE {marker} reached the far end, and the test has no such case")
         elif count > 1:
             failures.append(f"CASE {marker} reached the far end {count} times")

@@ -15,7 +15,7 @@ from . import far_end
 from .initramfs import build_initramfs
 from .kernel import kernel_file, prepare_kernel
 from .log import log
-from .ports import STORM_ROUNDS
+from .ports import STORM_ROUNDS, arguments
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HW = os.path.dirname(HERE)
@@ -41,7 +41,8 @@ def folders_to_keep(binary):
 
 def write_guest_files(run, binary, ports, soak):
     """The guest's script and what it reads: the program, the rig package, the storm's rounds,
-    the soak's seconds, the ports."""
+    the soak's seconds, the ports, and what the program is given for each port (one argument a
+    line: a row's tag holds spaces)."""
     shutil.copy(os.path.join(HERE, "guest.sh"), os.path.join(run, "guest.sh"))
     files = {
         "program": binary + "\n",
@@ -49,8 +50,10 @@ def write_guest_files(run, binary, ports, soak):
         "storm": f"{STORM_ROUNDS}\n",
         "soak": f"{soak}\n",
         "ports": "".join(f"{p.name} {p.device} {'host' if p.qemu else 'board'} {p.title} "
-                         f"{'yes' if p.unplug else 'no'} {' '.join(p.tests)}\n" for p in ports),
+                         f"{'yes' if p.unplug else 'no'}\n" for p in ports),
     }
+    for port in ports:
+        files[f"{port.name}.tests"] = "".join(f"{test}\n" for test in arguments(port))
     for name, text in files.items():
         pathlib.Path(run, name).write_text(text, encoding="utf-8")
 

@@ -3,11 +3,11 @@ never hide another's: the guest's own report, what the far end received, and wha
 as the host saw it."""
 import pathlib
 
-from .cases import markers_in, parse_case
+from .cases import TYPED_FUNCTION, markers_in, parse_case
 from .far_end import FLOOD_LINE
 from .judges import check_markers, check_results
 from .log import log
-from .ports import SETTINGS_AND_BYTES
+from .ports import SETTINGS_AND_BYTES, cases_on_the_line
 
 EVERY_BYTE = bytes(range(256)) * 20  # everyByteValueBothWays sends them so
 
@@ -40,20 +40,26 @@ def check_soak_record(far_end):
 
 
 def check(run, ports, tags, other_tags):
-    """True when every port passed on every side (`other_tags`: data-driven functions' tags)."""
+    """True when every port passed on every side (`other_tags`: data-driven functions' tags;
+    each port's typed rates are its own)."""
     ok = True
-    cases = [parse_case(tag) for tag in tags]
     for port in ports:
+        # The form's cases and the typed rates that open: each sends its marker line.
+        on_the_line = cases_on_the_line(port, tags)
+        cases = [parse_case(tag) for tag in on_the_line]
+        functions, by_function = list(port.tests), dict(other_tags)
+        if port.typed or port.refused:
+            functions.append(TYPED_FUNCTION)
+            by_function[TYPED_FUNCTION] = list(port.typed + port.refused)
         guest = []
         status = read(f"{run}/{port.name}.status").strip() or "missing"
         if status != "0":
             guest.append(f"the guest's tests ended with {status}")
-        guest += check_results(read(f"{run}/{port.name}.txt"), port.tests, tags,
-                               other_tags)
+        guest += check_results(read(f"{run}/{port.name}.txt"), functions, tags, by_function)
         far_end = read(f"{run}/{port.name}.far-end", binary=True)
         received, line = [], []
         if set(SETTINGS_AND_BYTES) <= set(port.tests):
-            received = check_markers(markers_in(far_end), tags)
+            received = check_markers(markers_in(far_end), on_the_line, port.refused)
             if EVERY_BYTE not in far_end:
                 received.append("the far end never got the 256 byte values 20 times in a row")
         else:
