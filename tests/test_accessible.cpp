@@ -12,6 +12,7 @@
 #include "res/strings.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -238,6 +239,13 @@ void TestAccessible::comboBoxKeepsItsValueApart() {
     QCOMPARE(parity->indexOfChild(field), 1);
     QVERIFY(parity->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
+    // A rate typed into the Baudrate field is what applies, and so the box's value.
+    auto* rate = qobject_cast<QComboBox*>(view.GetDlgItem(IDC_COMBO_BAUDRATE))->lineEdit();
+    rate->selectAll();
+    QTest::keyClicks(rate, "250000");
+    QCOMPARE(Accessible(view, IDC_COMBO_BAUDRATE)->text(QAccessible::Value), QString("250000"));
+    QCOMPARE(Accessible(view, IDC_COMBO_BAUDRATE)->child(1)->text(QAccessible::Value),
+             QString("250000"));
 }
 
 void TestAccessible::receivedTextIsReportedAsItChanges_data() {
