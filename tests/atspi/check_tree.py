@@ -18,7 +18,8 @@ gi.require_version("Atspi", "2.0")
 # pylint: disable-next=wrong-import-position
 from gi.repository import Atspi, GLib  # noqa: E402
 # pylint: disable-next=wrong-import-position
-from desktop import FORM, Checks, application, open_device, wait_for  # noqa: E402
+from desktop import (FORM, Checks, application, open_device, wait_for,  # noqa: E402
+                     windows_named)
 
 # Roles by value: their names change between releases ("push button" became "button").
 R = Atspi.Role
@@ -93,9 +94,7 @@ def check_typing_ahead(form, program):
     wait for it) land where they were typed: the field the Tab reached takes the focus, selects
     what it held, and the keys replace it; a Tab among them moves on, and the keys after it go
     to the next field. Run first, while the focus is where it starts."""
-    window = wait_for(lambda: subprocess.run(
-        ["xdotool", "search", "--name", "Serial Port"], capture_output=True,
-        text=True).stdout.split(), "the main window for the keyboard")[0]
+    window = wait_for(lambda: windows_named("Serial Port"), "the main window for the keyboard")[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=30)
     box = by_name(form, R.TEXT, "Received data")
 

@@ -12,14 +12,12 @@ work="$(mktemp -d)"
 pids=()
 # shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    end_started
     rm -rf "$work"
 }
-trap cleanup EXIT
-
 # shellcheck source=../support/desktop_session.sh
 . "$here/../support/desktop_session.sh"
+trap cleanup EXIT
 start_display_and_bus
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"

@@ -24,7 +24,7 @@ import tty
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 # pylint: disable-next=wrong-import-position
 from desktop import (NOT_CHECKED, TAB_ORDER, Checks, open_device,  # noqa: E402
-                     read_until, running, stop_process, wait_for)
+                     read_until, running, stop_process, wait_for, windows_named)
 
 checks = Checks("orca")
 check = checks.check
@@ -288,10 +288,12 @@ def start_orca(work):
                 log.write(chunk)
 
     threading.Thread(target=copy, daemon=True).start()
-    # Orca speaks its locale's language, and picks its voice's language from it.
+    # Orca speaks its locale's language, and picks its voice's language from it. Never
+    # "--replace": that kills every Orca of the user Orca can see (run.sh gives it a process
+    # table of this run's alone; where another Orca shows all the same, this one refuses).
     with open(os.path.join(work, "orca.out"), "wb") as out:
         # pylint: disable-next=consider-using-with # runs on after this returns; main() stops it
-        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
+        orca = subprocess.Popen(["orca", "--debug-file=" + os.ttyname(slave)],
                                 stdout=out, stderr=subprocess.STDOUT,
                                 env=environment(words["orca environment"]))
     return orca, slave
@@ -327,9 +329,7 @@ def run(binary, work, master, device):
     with open(os.path.join(work, "sorvane.log"), "wb") as out, \
             running([binary], checks, "the program", env=env, stdout=out,
                     stderr=subprocess.STDOUT):
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", words["window"]], capture_output=True,
-            text=True).stdout.split(), "the main window")[0]
+        window = wait_for(lambda: windows_named(words["window"]), "the main window")[0]
         speech.mark()
         xdotool("windowfocus", "--sync", window)
         said = speech.wait_quiet(until=control(words["received data"]))

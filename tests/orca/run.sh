@@ -8,10 +8,11 @@
 # German through speech-dispatcher, its sound to libao's null device all the same.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-if [ "${1:-}" != --inside ]; then
-    exec dbus-run-session -- "$0" --inside "$@"
-fi
-shift
+case "${1:-}" in
+--inside) shift ;;
+--own-processes) shift; exec dbus-run-session -- "$0" --inside "$@" ;;
+*) exec "$here/own_processes.sh" "$0" --own-processes "$@" ;;
+esac
 language=en
 if [ "${1:-}" = --language ]; then language="$2"; shift 2; fi
 binary="$1"
@@ -47,10 +48,11 @@ if [ "$language" = de ]; then
 fi
 work="$(mktemp -d)"
 pids=()
+# shellcheck source=../support/desktop_session.sh
+. "$here/../support/desktop_session.sh"
 # shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    end_started
     # speech-dispatcher is started by Orca's client and outlives it: stop ours alone.
     local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
     if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
@@ -78,8 +80,6 @@ else
     printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' >>"$speechd_conf"
 fi
 
-# shellcheck source=../support/desktop_session.sh
-. "$here/../support/desktop_session.sh"
 start_display_and_bus
 
 # The program logs what it finds of the screen reader, for check_speech.py to compare.

@@ -122,6 +122,16 @@ def wait_for(get, what, seconds=30, interval=0.1):
     sys.exit(1)
 
 
+def windows_named(name, seconds=5):
+    """The X windows whose title holds `name` (xdotool's ids), none when xdotool does not answer
+    within `seconds`: a wait that asks again must end even when the X server hangs."""
+    try:
+        return subprocess.run(["xdotool", "search", "--name", name], capture_output=True,
+                              text=True, timeout=seconds, check=False).stdout.split()
+    except subprocess.TimeoutExpired:
+        return []
+
+
 def read_until(fd, wanted, seconds):
     """What arrives at `fd` until `wanted` is among it, or until `seconds` pass."""
     got, end = b"", time.monotonic() + seconds

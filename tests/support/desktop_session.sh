@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the screen-reader tests (tests/atspi/run.sh, tests/orca/run.sh), inside the D-Bus
 # session they start: starts Xvfb on a free display (named by the server itself once it listens)
-# and the accessibility bus. Both are added to the caller's `pids`; their logs go to "$work".
+# and the accessibility bus, both added to the caller's `pids`, their logs in "$work"; and ends
+# what the caller started, within a deadline.
 start_display_and_bus() {
     : "${work:?the caller names its run folder}"
     exec 3>"$work/display"
@@ -13,4 +14,15 @@ start_display_and_bus() {
 
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     pids+=($!)
+}
+
+# Ends every process in `pids`: SIGTERM, then SIGKILL for one still there 10 s later, so the
+# cleanup never waits on a process that ignores the first.
+end_started() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    done
+    wait "${pids[@]}" 2>/dev/null || true
 }
