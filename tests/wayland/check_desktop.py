@@ -172,6 +172,10 @@ def check_copy(keyboard, app, frame):
           f"the Device field reads {device} as typed")
     tab_to(keyboard, app, "Open Com")
     keyboard.press("SPACE")
+    # Open Com empties what waits at the port: the line goes out once the port is open (the
+    # focus then moves to Close Com), or on a busy machine it would be thrown away.
+    check(settle(lambda: (focused(app) or (None, None))[1], "Close Com") == "Close Com",
+          f"Open Com opens the port (the focus on Close Com): {focused(app)}")
     box = next(n for n in nodes(frame)
                if n.get_role() == R.TEXT and n.get_name() == "Received data")
     os.write(peer, COPIED.encode())
