@@ -670,10 +670,12 @@ void TestHardware::unplugStorm() {
         QSKIP("needs a host that can unplug the board and SORVANE_TEST_STORM=<rounds> "
               "(tests/hw/rig)");
     // The first rounds fill what the program keeps for good (Qt's caches, the allocator's arenas
-    // for the I/O threads); the heap is judged over the rest.
-    const int settling = std::max(1, rounds / 3);
+    // for the I/O threads, what the first box of each kind takes: four rounds go each way a
+    // departure can go); the heap is judged over the rest.
+    const int settling = std::max(4, rounds / 3);
     if (rounds < settling + 3)
-        QFAIL("the storm needs 4 rounds at least: its memory is judged after the first third");
+        QFAIL("the storm needs 7 rounds at least: its memory is judged after the first four, or "
+              "the first third");
     RequireEcho();
     // A row that failed half-way may have left the board off the bus.
     QVERIFY(AskHost("plug"));
@@ -725,6 +727,9 @@ void TestHardware::unplugStorm() {
           rounds, outcomes.isEmpty() ? "" : ": ", outcomes.join(", ").constData(),
           first.descriptors, first.threads, settled, settling, steps.join(' ').constData(),
           perDeparture, first.residentKiB, last.residentKiB);
+    for (const QByteArray& outcome : RaceOutcomes(moment))
+        QVERIFY2(m_outcomes.value(outcome) > 0,
+                 ("the storm never met \"" + outcome + "\": " + outcomes.join(", ")).constData());
     // A departure that kept its open's queues, or only its read buffer (or, where no flood
     // passes, even a few KiB), grows the heap by more than this every round.
     QVERIFY2(perDeparture <= heapPerDeparture,
@@ -732,9 +737,6 @@ void TestHardware::unplugStorm() {
                                        "%2 at most")
                             .arg(perDeparture)
                             .arg(heapPerDeparture)));
-    for (const QByteArray& outcome : RaceOutcomes(moment))
-        QVERIFY2(m_outcomes.value(outcome) > 0,
-                 ("the storm never met \"" + outcome + "\": " + outcomes.join(", ")).constData());
 
     // Back on the bus, the same name opens and carries bytes.
     QVERIFY(DeviceBack());
@@ -758,9 +760,21 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
 
     switch (moment) {
     case Moment::DuringOpen: {
+        // Every fourth round, from the second, opens before the board is asked to go (Open Com
+        // first); every fourth, from the fourth, waits until it is surely gone (the departure
+        // first, which Open Com must refuse): any four rounds in a row meet both.
+        // The others race.
+        if (round % 4 == 1) {
+            const bool opened = OpenWith(hw, m_device, form);
+            QVERIFY(AskHost("unplug"));
+            QTRY_COMPARE_WITH_TIMEOUT(hw.boxes.Count(), 1, 10000);
+            QVERIFY2(opened && hw.boxes.LastText() == kMsgDisconnected,
+                     hw.boxes.LastText().constData());
+            ++m_outcomes[kOpenedThenLost];
+            break;
+        }
         QVERIFY(Ask("unplug"));
-        if (round % 5 == 4) {
-            // Every fifth round the board is surely gone first: Open Com must refuse it.
+        if (round % 4 == 3) {
             QVERIFY(HostDone());
             QVERIFY(QTest::qWaitFor(
                 [&] { return !QFile::exists(QString::fromLocal8Bit(m_device)); }, 10000));
