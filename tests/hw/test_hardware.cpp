@@ -221,11 +221,12 @@ QByteArrayList RaceOutcomes(Moment moment) {
 
 // The storm's heap budgets a departure, after its settling rounds. A departure gives back all its
 // open took (1 MiB of input queue, a 64 KiB read buffer, the output queue): what stays is a few
-// hundred bytes a round (64 to 316 measured), held to 2 KiB, six times the most, so that a few
-// KiB kept per open fail.
+// hundred bytes a round (64 to 424 measured over two storms), held to 2 KiB, nearly five times
+// the most, so that a few KiB kept per open fail.
 constexpr qint64 kHeapPerDepartureBytes = 2 * 1024;
 // A send run's echo passes through the receive box, a few KiB a round, whose growing text buffer
-// leaves somewhat more (756 measured): five times that, which 4 KiB kept per open still fails.
+// may leave somewhat more (112 and 756 measured): over five times that, which 4 KiB kept per open
+// still fails.
 constexpr qint64 kHeapPerEchoDepartureBytes = 4 * 1024;
 // Where a flood passes through the receive box, its document lets its text buffer grow by
 // doubling to some 128 KiB before it compacts it: some 10 KiB a departure over the ten judged
