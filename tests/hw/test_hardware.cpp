@@ -219,12 +219,19 @@ QByteArrayList RaceOutcomes(Moment moment) {
     }
 }
 
-// The storm's heap budget, after its settling rounds. A departure gives back all its open took
-// (1 MiB of input queue, a 64 KiB read buffer, the output queue): what stays is a few hundred
-// bytes a round, except where a flood passes through the receive box, whose document lets its
-// text buffer grow by doubling to some 128 KiB before it compacts it (some 13 KiB a departure
-// over ten rounds at worst).
-constexpr qint64 kHeapPerDepartureBytes = 32 * 1024;
+// The storm's heap budgets a departure, after its settling rounds. A departure gives back all its
+// open took (1 MiB of input queue, a 64 KiB read buffer, the output queue): what stays is a few
+// hundred bytes a round (64 to 424 measured over two storms), held to 2 KiB, nearly five times
+// the most, so that a few KiB kept per open fail.
+constexpr qint64 kHeapPerDepartureBytes = 2 * 1024;
+// A send run's echo passes through the receive box, a few KiB a round, whose growing text buffer
+// may leave somewhat more (112 and 756 measured): over five times that, which 4 KiB kept per open
+// still fails.
+constexpr qint64 kHeapPerEchoDepartureBytes = 4 * 1024;
+// Where a flood passes through the receive box, its document lets its text buffer grow by
+// doubling to some 128 KiB before it compacts it: some 10 KiB a departure over the ten judged
+// rounds, 13 at worst. Twice that still fails a departure that kept its 64 KiB read buffer.
+constexpr qint64 kHeapPerFloodDepartureBytes = 32 * 1024;
 // The soak's: what the heap in use may grow by while bytes move through the box, whatever moved
 // (its document's text buffer grows by doubling to some 128 KiB between compactions, about
 // every 500 KB received), and for each MiB received (a MiB is some 14,000 frames: anything kept
@@ -637,13 +644,17 @@ void TestHardware::heldByAnotherProgram() {
 
 void TestHardware::unplugStorm_data() {
     QTest::addColumn<Moment>("moment");
-    QTest::newRow("idle and open") << Moment::Idle;
-    QTest::newRow("during Open Com") << Moment::DuringOpen;
-    QTest::newRow("during a send run") << Moment::SendRun;
-    QTest::newRow("in a flood, ASCII, capture on") << Moment::FloodAscii;
-    QTest::newRow("in a flood, hex, capture on") << Moment::FloodHex;
-    QTest::newRow("back and gone again behind the box") << Moment::BehindTheBox;
-    QTest::newRow("during Close Com") << Moment::DuringClose;
+    // What the heap in use may grow by a departure, once the first rounds have settled.
+    QTest::addColumn<qint64>("heapPerDeparture");
+    QTest::newRow("idle and open") << Moment::Idle << kHeapPerDepartureBytes;
+    QTest::newRow("during Open Com") << Moment::DuringOpen << kHeapPerDepartureBytes;
+    QTest::newRow("during a send run") << Moment::SendRun << kHeapPerEchoDepartureBytes;
+    QTest::newRow("in a flood, ASCII, capture on")
+        << Moment::FloodAscii << kHeapPerFloodDepartureBytes;
+    QTest::newRow("in a flood, hex, capture on") << Moment::FloodHex << kHeapPerFloodDepartureBytes;
+    QTest::newRow("back and gone again behind the box")
+        << Moment::BehindTheBox << kHeapPerDepartureBytes;
+    QTest::newRow("during Close Com") << Moment::DuringClose << kHeapPerDepartureBytes;
 }
 
 // A board that leaves the bus again and again, at one moment each row: after every departure
@@ -654,15 +665,18 @@ void TestHardware::unplugStorm_data() {
 // round.
 void TestHardware::unplugStorm() {
     QFETCH(Moment, moment);
+    QFETCH(qint64, heapPerDeparture);
     const int rounds = Env("SORVANE_TEST_STORM").toInt();
     if (m_unplugFolder.isEmpty() || rounds <= 0)
         QSKIP("needs a host that can unplug the board and SORVANE_TEST_STORM=<rounds> "
               "(tests/hw/rig)");
     // The first rounds fill what the program keeps for good (Qt's caches, the allocator's arenas
-    // for the I/O threads); the heap is judged over the rest.
-    const int settling = std::max(1, rounds / 3);
+    // for the I/O threads, what the first box of each kind takes: four rounds go each way a
+    // departure can go); the heap is judged over the rest.
+    const int settling = std::max(4, rounds / 3);
     if (rounds < settling + 3)
-        QFAIL("the storm needs 4 rounds at least: its memory is judged after the first third");
+        QFAIL("the storm needs 7 rounds at least: its memory is judged after the first four, or "
+              "the first third");
     RequireEcho();
     // A row that failed half-way may have left the board off the bus.
     QVERIFY(AskHost("plug"));
@@ -714,16 +728,16 @@ void TestHardware::unplugStorm() {
           rounds, outcomes.isEmpty() ? "" : ": ", outcomes.join(", ").constData(),
           first.descriptors, first.threads, settled, settling, steps.join(' ').constData(),
           perDeparture, first.residentKiB, last.residentKiB);
-    // A departure that kept its open's queues, or only its read buffer, grows the heap by more
-    // than this every round.
-    QVERIFY2(perDeparture <= kHeapPerDepartureBytes,
-             qPrintable(QStringLiteral("the heap grew by %1 bytes a departure after settling, "
-                                       "%2 at most")
-                            .arg(perDeparture)
-                            .arg(kHeapPerDepartureBytes)));
     for (const QByteArray& outcome : RaceOutcomes(moment))
         QVERIFY2(m_outcomes.value(outcome) > 0,
                  ("the storm never met \"" + outcome + "\": " + outcomes.join(", ")).constData());
+    // A departure that kept its open's queues, or only its read buffer (or, where no flood
+    // passes, even a few KiB), grows the heap by more than this every round.
+    QVERIFY2(perDeparture <= heapPerDeparture,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes a departure after settling, "
+                                       "%2 at most")
+                            .arg(perDeparture)
+                            .arg(heapPerDeparture)));
 
     // Back on the bus, the same name opens and carries bytes.
     QVERIFY(DeviceBack());
@@ -747,9 +761,21 @@ void TestHardware::Depart(StartedView& hw, Moment moment, int round, const QStri
 
     switch (moment) {
     case Moment::DuringOpen: {
+        // Every fourth round, from the second, opens before the board is asked to go (Open Com
+        // first); every fourth, from the fourth, waits until it is surely gone (the departure
+        // first, which Open Com must refuse): any four rounds in a row meet both.
+        // The others race.
+        if (round % 4 == 1) {
+            const bool opened = OpenWith(hw, m_device, form);
+            QVERIFY(AskHost("unplug"));
+            QTRY_COMPARE_WITH_TIMEOUT(hw.boxes.Count(), 1, 10000);
+            QVERIFY2(opened && hw.boxes.LastText() == kMsgDisconnected,
+                     hw.boxes.LastText().constData());
+            ++m_outcomes[kOpenedThenLost];
+            break;
+        }
         QVERIFY(Ask("unplug"));
-        if (round % 5 == 4) {
-            // Every fifth round the board is surely gone first: Open Com must refuse it.
+        if (round % 4 == 3) {
             QVERIFY(HostDone());
             QVERIFY(QTest::qWaitFor(
                 [&] { return !QFile::exists(QString::fromLocal8Bit(m_device)); }, 10000));
