@@ -3,6 +3,7 @@
 // captions, the received-data box's changes as inserts and deletes, and the pace at which what
 // arrives is spoken; the habits of each screen reader that may listen, and how the program fits
 // them (told which one listens instead of asking the desktop); and keys typed ahead of a Tab.
+#include "AccessibilityActive.h"
 #include "ViewFixture.h"
 
 #include "platform/speech/announce.h"
@@ -17,7 +18,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QtGlobal>
 #include <QtTest>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace {
 
@@ -49,27 +55,44 @@ struct TextChange {
 using platform::speech::ScreenReader;
 using platform::speech::ScreenReaderFacts;
 
+using platform::speech::RegistryListener;
+
+// The events clients register with the accessibility registry, as Orca's releases do.
+const QStringList kReaderEvents = {"focus:",
+                                   "object:state-changed:focused",
+                                   "object:text-caret-moved",
+                                   "object:text-changed:delete",
+                                   "object:text-changed:insert",
+                                   "window:activate"};
+const QStringList kAnnouncementEvents = {"object:announcement"};
+// A magnifier follows the focus and the caret.
+const QStringList kMagnifierEvents = {"focus:", "object:state-changed:focused",
+                                      "object:text-caret-moved"};
+
 // What listens on the desktop, by the names the tables use.
 ScreenReaderFacts Listener(const QString& who) {
     ScreenReaderFacts facts;
     facts.active = who != "nothing";
+    const auto listens = [&facts](const QStringList& events, int orcaRelease) {
+        facts.listeners.push_back(RegistryListener{events, orcaRelease});
+    };
     if (who == "Orca 43") {
-        facts.orcaRelease = 43; // started by hand: the desktop's setting stays off
+        listens(kReaderEvents, 43); // started by hand or not: the setting plays no part
     } else if (who == "Orca 46") {
-        facts.settingOn = true;
-        facts.orcaRelease = 46;
-        facts.hearsAnnouncements = true;
+        listens(kReaderEvents + kAnnouncementEvents, 46);
     } else if (who == "Orca 48") {
-        facts.settingOn = true;
-        facts.orcaRelease = 48;
-        facts.hearsAnnouncements = true;
+        listens(kReaderEvents + kAnnouncementEvents, 48);
+    } else if (who == "Orca 48 out of sight") {
+        // As from a sandbox, or started under a launcher: its process is not seen to be Orca.
+        listens(kReaderEvents + kAnnouncementEvents, 0);
     } else if (who == "Orca of an unknown release that hears announcements") {
-        facts.orcaRelease = ScreenReaderFacts::kUnknownRelease;
-        facts.hearsAnnouncements = true;
+        listens(kReaderEvents + kAnnouncementEvents, ScreenReaderFacts::kUnknownRelease);
     } else if (who == "another screen reader") {
-        facts.settingOn = true;
+        listens(kReaderEvents, 0);
     } else if (who == "an assistive client that is no screen reader") {
-        facts.hearsAnnouncements = true; // it listens for every event
+        listens(kMagnifierEvents, 0);
+    } else if (who == "a client that hears announcements alone") {
+        listens(kAnnouncementEvents, 0);
     } else {
         Q_ASSERT(who == "nothing");
     }
@@ -96,6 +119,46 @@ QString NotificationIn(QWidget* window) {
     return {};
 }
 
+// What the program sends to the accessibility bridge while it lives: announcements and
+// notifications shown, each with its text (Qt hands events on only while accessibility is
+// active).
+class SentEvents {
+public:
+    SentEvents() : m_previous(QAccessible::installUpdateHandler(&Record)) { s_current = this; }
+    ~SentEvents() {
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    SentEvents(const SentEvents&) = delete;
+    SentEvents& operator=(const SentEvents&) = delete;
+
+    QStringList events;
+
+private:
+    static void Record(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+            const bool assertive =
+                announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+            s_current->events << QString("announced %1: %2")
+                                     .arg(assertive ? "assertively" : "politely",
+                                          announcement->message());
+            return;
+        }
+#endif
+        if (event->type() != QAccessible::ObjectShow)
+            return;
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (shown && shown->role() == QAccessible::Notification)
+            s_current->events << "notification shown: " + shown->text(QAccessible::Name);
+    }
+
+    AccessibilityActive m_active;
+    QAccessible::UpdateHandler m_previous;
+    static inline SentEvents* s_current = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -117,6 +180,8 @@ private slots:
     void aFloodIsCutToItsTail();
     void screenReaderHabits_data();
     void screenReaderHabits();
+    void listenersDecideTheReader_data();
+    void listenersDecideTheReader();
     void announcementsReachTheListener_data();
     void announcementsReachTheListener();
     void arrivalsAreNotReadTwice_data();
@@ -460,6 +525,12 @@ void TestAccessible::screenReaderHabits_data() {
     QTest::newRow("Orca of an unknown release that hears announcements")
         << "Orca of an unknown release that hears announcements" << true << true << false << false
         << true << true << true;
+    // The desktop's setting off, its process not named Orca: what it registered shows it.
+    QTest::newRow("Orca 48 out of sight")
+        << "Orca 48 out of sight" << true << true << false << false << true << true << true;
+    QTest::newRow("a client that hears announcements alone")
+        << "a client that hears announcements alone" << false << true << false << false << false
+        << false << false;
     QTest::newRow("another screen reader")
         << "another screen reader" << true << false << true << true << false << false << false;
 }
@@ -485,28 +556,116 @@ void TestAccessible::screenReaderHabits() {
     QCOMPARE(reader.ReadsSelectionAtEachChange(), readsSelection);
 }
 
+void TestAccessible::listenersDecideTheReader_data() {
+    // Each listener: the events it registered, after "Orca <release>" where its process is seen
+    // to be Orca.
+    QTest::addColumn<QStringList>("listeners");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("hearsAnnouncements");
+    QTest::addColumn<bool>("notification");       // a notification carries announcements too
+    QTest::addColumn<QString>("readsInsertions"); // "after Tab", "after line keys" or "never"
+    const QString reader = kReaderEvents.join(' ');
+    const QString hearing = reader + " object:announcement";
+    QTest::newRow("no listener") << QStringList{} << false << false << true << "never";
+    QTest::newRow("Orca 43's events, its process out of sight")
+        << QStringList{reader} << true << false << true << "after Tab";
+    QTest::newRow("Orca 48's events, its process out of sight")
+        << QStringList{hearing} << true << true << false << "after line keys";
+    QTest::newRow("Orca 43 seen as Orca")
+        << QStringList{"Orca 43 " + reader} << true << false << true << "after Tab";
+    QTest::newRow("Orca 46 seen as Orca")
+        << QStringList{"Orca 46 " + hearing} << true << true << false << "after Tab";
+    QTest::newRow("the registry's older spelling")
+        << QStringList{"Object:TextChanged:Insert: Object:TextCaretMoved: Focus: "
+                       "Object:Announcement:"}
+        << true << true << false << "after line keys";
+    QTest::newRow("whole categories")
+        << QStringList{"object: focus:"} << true << true << false << "after line keys";
+    QTest::newRow("text changes without the caret")
+        << QStringList{"object:text-changed:insert focus:"} << false << false << true << "never";
+    QTest::newRow("deleted text only") << QStringList{"object:text-changed:delete "
+                                                      "object:text-caret-moved focus:"}
+                                       << false << false << true << "never";
+    QTest::newRow("a magnifier") << QStringList{kMagnifierEvents.join(' ')} << false << false
+                                 << true << "never";
+    QTest::newRow("announcements alone")
+        << QStringList{"object:announcement"} << false << true << false << "never";
+    QTest::newRow("a magnifier and a reader")
+        << QStringList{kMagnifierEvents.join(' '), reader} << true << false << true << "after Tab";
+    // The reader hears no announcement event: a notification carries it, the event goes too.
+    QTest::newRow("a reader, and a client that hears announcements")
+        << QStringList{reader, "object:announcement"} << true << true << true << "after Tab";
+    // Orca's habits are known: it is the one that reads.
+    QTest::newRow("a reader that hears announcements, and Orca 43")
+        << QStringList{hearing, "Orca 43 " + reader} << true << true << true << "after Tab";
+}
+
+void TestAccessible::listenersDecideTheReader() {
+    QFETCH(QStringList, listeners);
+    QFETCH(bool, reads);
+    QFETCH(bool, hearsAnnouncements);
+    QFETCH(bool, notification);
+    QFETCH(QString, readsInsertions);
+    ScreenReaderFacts facts;
+    facts.active = true;
+    for (const QString& listener : listeners) {
+        QStringList events = listener.split(' ', Qt::SkipEmptyParts);
+        int release = 0;
+        if (events.value(0) == "Orca") {
+            release = events.value(1).toInt();
+            events.remove(0, 2);
+        }
+        facts.listeners.push_back(RegistryListener{events, release});
+    }
+    const ScreenReader reader(facts);
+    QCOMPARE(reader.Listens(), true);
+    QCOMPARE(reader.Reads(), reads);
+    QCOMPARE(reader.HearsAnnouncements(), hearsAnnouncements);
+    QCOMPARE(reader.AnnouncementsNeedNotification(), notification);
+    const QString readsAfter = reader.ReadsInsertionAfter(Qt::Key_Tab, Qt::NoModifier) ? "after Tab"
+                               : reader.ReadsInsertionAfter(Qt::Key_Up, Qt::NoModifier)
+                                   ? "after line keys"
+                                   : "never";
+    QCOMPARE(readsAfter, readsInsertions);
+    QCOMPARE(reader.ReadsInsertionAfterTabbingIn(), readsInsertions == "after Tab");
+    QCOMPARE(reader.ReadsSelectionAtEachChange(), readsInsertions == "after line keys");
+}
+
 void TestAccessible::announcementsReachTheListener_data() {
     QTest::addColumn<QString>("who");
     // Whether a notification carries it, built with Qt 6.4, and with Qt 6.8 (which has an
     // announcement event: without the notification, the event carries it).
     QTest::addColumn<bool>("notifiedWithQt64");
     QTest::addColumn<bool>("notifiedWithQt68");
-    QTest::newRow("Orca 43") << "Orca 43" << true << true;
-    QTest::newRow("Orca 46") << "Orca 46" << true << false;
-    QTest::newRow("Orca 48") << "Orca 48" << true << false;
-    QTest::newRow("another screen reader") << "another screen reader" << true << true;
+    QTest::addColumn<bool>("announcedWithQt68"); // as Qt 6.8's announcement event
+    QTest::newRow("Orca 43") << "Orca 43" << true << true << false;
+    QTest::newRow("Orca 46") << "Orca 46" << true << false << true;
+    QTest::newRow("Orca 48") << "Orca 48" << true << false << true;
+    QTest::newRow("Orca 48 out of sight") << "Orca 48 out of sight" << true << false << true;
+    QTest::newRow("another screen reader") << "another screen reader" << true << true << false;
+    QTest::newRow("a client that hears announcements alone")
+        << "a client that hears announcements alone" << true << false << true;
 }
 
 void TestAccessible::announcementsReachTheListener() {
     QFETCH(QString, who);
     QFETCH(bool, notifiedWithQt64);
     QFETCH(bool, notifiedWithQt68);
+    QFETCH(bool, announcedWithQt68);
     Listening listening(who);
     QWidget window;
+    SentEvents sent;
     platform::speech::Announce(&window, "COM1 is open.", platform::speech::Urgency::Assertive);
-    const bool notified =
-        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? notifiedWithQt68 : notifiedWithQt64;
+    const bool qt68 = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    const bool notified = qt68 ? notifiedWithQt68 : notifiedWithQt64;
     QCOMPARE(NotificationIn(&window), notified ? QString("COM1 is open.") : QString());
+    // What went to the bridge: the event itself, with its text.
+    QStringList expected;
+    if (qt68 && announcedWithQt68)
+        expected << "announced assertively: COM1 is open.";
+    if (notified)
+        expected << "notification shown: COM1 is open.";
+    QCOMPARE(sent.events, expected);
 }
 
 void TestAccessible::arrivalsAreNotReadTwice_data() {

@@ -51,8 +51,9 @@ void Announce(QWidget* from, const QString& message, Urgency urgency) {
                                        ? QAccessible::AnnouncementPoliteness::Assertive
                                        : QAccessible::AnnouncementPoliteness::Polite);
         QAccessible::updateAccessibility(&announcement);
-        return;
     }
+    if (!listener.AnnouncementsNeedNotification())
+        return;
 #endif
     (void)urgency; // a notification has no urgency of its own
     // Before the first notice exists, so that the interface Qt makes for it is a notice's.

@@ -5,17 +5,20 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVariant>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform::speech {
@@ -27,20 +30,63 @@ Q_LOGGING_CATEGORY(lcScreenReader, "sorvane.speech", QtWarningMsg)
 // The first release of each habit (see the header).
 constexpr int kFirstReadingLineKeys = 48;
 
-// How long a reply over D-Bus is waited for: the bus and the registry answer at once, or not.
-constexpr int kReplyMs = 1000;
+// When a question to the bus or the registry is given up (it is never waited for): a registry
+// that answers late keeps the last facts, and the next change asks again.
+constexpr int kReplyMs = 5000;
+
+// Whether an event as a listener registered it ("object:text-changed:insert", or in the
+// registry's older spelling "Object:TextChanged:Insert:") covers `wanted`: it names the event
+// itself or a whole category above it ("object:", "object:text-changed").
+bool Covers(const QString& registered, QLatin1String wanted) {
+    const auto parts = [](QString event) {
+        event = event.toLower().remove(QLatin1Char('-'));
+        return event.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    };
+    const QStringList have = parts(registered);
+    const QStringList want = parts(QString(wanted));
+    return have.size() <= want.size() && want.mid(0, have.size()) == have;
+}
+
+bool Registered(const RegistryListener& listener, QLatin1String wanted) {
+    return std::any_of(listener.events.begin(), listener.events.end(),
+                       [wanted](const QString& event) { return Covers(event, wanted); });
+}
+
+bool ListensForAnnouncements(const RegistryListener& listener) {
+    return Registered(listener, QLatin1String("object:announcement"));
+}
+
+// What a screen reader needs to read a field: what is inserted, where the caret goes, and which
+// control has the focus. A magnifier follows the focus and the caret, not the text.
+bool ReadsText(const RegistryListener& listener) {
+    return Registered(listener, QLatin1String("object:text-changed:insert")) &&
+           Registered(listener, QLatin1String("object:text-caret-moved")) &&
+           (Registered(listener, QLatin1String("object:state-changed:focused")) ||
+            Registered(listener, QLatin1String("focus:")));
+}
 
 } // namespace
 
 ScreenReader::ScreenReader(const ScreenReaderFacts& facts) : m_facts(facts) {
-    m_reads = facts.active && (facts.settingOn || facts.orcaRelease != 0);
+    if (!facts.active)
+        return;
+    const RegistryListener* reader = nullptr; // an Orca first: its habits are known
+    for (const RegistryListener& listener : facts.listeners) {
+        m_hearsAnnouncements = m_hearsAnnouncements || ListensForAnnouncements(listener);
+        if (ReadsText(listener) &&
+            (!reader || (reader->orcaRelease == 0 && listener.orcaRelease != 0)))
+            reader = &listener;
+    }
+    m_reads = reader != nullptr;
+    m_readerHearsAnnouncements = m_reads && ListensForAnnouncements(*reader);
+    m_needsNotification = !m_hearsAnnouncements || (m_reads && !m_readerHearsAnnouncements);
     if (!m_reads)
         return; // nothing reads: the program says all, and nothing it does is read out twice
-    m_hearsAnnouncements = facts.hearsAnnouncements;
+    m_release = reader->orcaRelease;
     // A release that could not be read is taken for the newest that fits what it listens for.
-    const int release = facts.orcaRelease > 0      ? facts.orcaRelease
-                        : facts.hearsAnnouncements ? kFirstReadingLineKeys
-                                                   : kFirstReadingLineKeys - 1;
+    const int release = m_release > 0                ? m_release
+                        : m_readerHearsAnnouncements ? kFirstReadingLineKeys
+                                                     : kFirstReadingLineKeys - 1;
     const bool readsLineKeys = release >= kFirstReadingLineKeys;
     m_readsAfterTab = !readsLineKeys;
     m_readsAfterLineKeys = readsLineKeys;
@@ -65,11 +111,11 @@ QString ScreenReader::Describe() const {
     if (!m_reads)
         return m_facts.active ? QStringLiteral("assistive technology, no screen reader")
                               : QStringLiteral("no assistive technology");
-    QString who = m_facts.orcaRelease > 0    ? QStringLiteral("Orca %1").arg(m_facts.orcaRelease)
-                  : m_facts.orcaRelease != 0 ? QStringLiteral("Orca of an unknown release")
-                                             : QStringLiteral("a screen reader other than Orca");
-    return who + (m_hearsAnnouncements ? QStringLiteral(", hears announcements")
-                                       : QStringLiteral(", no announcement handler"));
+    const QString who = m_release > 0    ? QStringLiteral("Orca %1").arg(m_release)
+                        : m_release != 0 ? QStringLiteral("Orca of an unknown release")
+                                         : QStringLiteral("a screen reader other than Orca");
+    return who + (m_readerHearsAnnouncements ? QStringLiteral(", hears announcements")
+                                             : QStringLiteral(", no announcement handler"));
 }
 
 namespace {
@@ -115,146 +161,186 @@ int OrcaRelease(uint pid) {
     return ScreenReaderFacts::kUnknownRelease;
 }
 
-// An event type as a listener registered it with the registry ("Object:Announcement:"), whole
-// categories included ("Object::"), covers the announcement event.
-bool CoversAnnouncements(const QString& registered) {
-    QString event = registered.toLower();
-    while (event.endsWith(QLatin1Char(':')))
-        event.chop(1);
-    return event == QLatin1String("object:announcement") || event == QLatin1String("object");
-}
-
-// Reads the facts from the session bus and the accessibility bus, and has `watcher` told when
-// they may change.
-ScreenReaderFacts ReadFacts(QObject* watcher) {
-    ScreenReaderFacts facts;
-    facts.active = true;
-    QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected())
-        return facts;
-    const auto a11yBus = [](const QString& interface, const QString& method) {
-        return QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-                                              QStringLiteral("/org/a11y/bus"), interface, method);
-    };
-    QDBusMessage get =
-        a11yBus(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
-    const QDBusMessage setting = session.call(get, QDBus::Block, kReplyMs);
-    if (setting.type() == QDBusMessage::ReplyMessage && !setting.arguments().isEmpty())
-        facts.settingOn = setting.arguments()[0].value<QDBusVariant>().variant().toBool();
-    static bool watchingSetting = false;
-    if (!watchingSetting)
-        watchingSetting =
-            session.connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                            QStringLiteral("org.freedesktop.DBus.Properties"),
-                            QStringLiteral("PropertiesChanged"), watcher, SLOT(Changed()));
-
-    const QDBusMessage address =
-        session.call(a11yBus(QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-                     QDBus::Block, kReplyMs);
-    if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
-        return facts;
-    QDBusConnection bus = QDBusConnection::connectToBus(address.arguments()[0].toString(),
-                                                        QStringLiteral("sorvane-screen-reader"));
-    if (!bus.isConnected())
-        return facts;
-    const QString registry = QStringLiteral("org.a11y.atspi.Registry");
-    const QString registryPath = QStringLiteral("/org/a11y/atspi/registry");
-    static bool watchingListeners = false;
-    if (!watchingListeners) {
-        watchingListeners =
-            bus.connect(registry, registryPath, registry, QStringLiteral("EventListenerRegistered"),
-                        watcher, SLOT(Changed())) &&
-            bus.connect(registry, registryPath, registry,
-                        QStringLiteral("EventListenerDeregistered"), watcher, SLOT(Changed()));
-    }
-    const QDBusMessage events =
-        bus.call(QDBusMessage::createMethodCall(registry, registryPath, registry,
-                                                QStringLiteral("GetRegisteredEvents")),
-                 QDBus::Block, kReplyMs);
-    if (events.type() != QDBusMessage::ReplyMessage || events.arguments().isEmpty())
-        return facts;
-    QSet<QString> listeners;
-    QSet<QString> hearing; // the listeners whose events cover announcements
-    const QDBusArgument list = events.arguments()[0].value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString listener;
-        QString event;
-        list.beginStructure();
-        list >> listener >> event;
-        list.endStructure();
-        listeners.insert(listener);
-        if (CoversAnnouncements(event))
-            hearing.insert(listener);
-    }
-    list.endArray();
-    for (const QString& listener : listeners) {
-        QDBusMessage pidOf = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
-        pidOf << listener;
-        const QDBusMessage pid = bus.call(pidOf, QDBus::Block, kReplyMs);
-        if (pid.type() != QDBusMessage::ReplyMessage || pid.arguments().isEmpty())
-            continue;
-        if (const int release = OrcaRelease(pid.arguments()[0].toUInt()); release != 0) {
-            facts.orcaRelease = release;
-            facts.hearsAnnouncements = hearing.contains(listener);
-            return facts;
-        }
-    }
-    facts.hearsAnnouncements = !hearing.isEmpty();
-    return facts;
-}
-
-// Holds the facts as last read, and forgets them when the desktop says they may have changed.
-class Watcher : public QObject {
+// Asks the accessibility registry what its listeners hear, without waiting: each answer comes to
+// a slot, and the facts change once a round of questions has its answers. Rounds never overlap:
+// a change told during one makes one more round after it.
+class Asker : public QObject {
     Q_OBJECT
 public:
-    std::optional<ScreenReader> current;
-    std::optional<ScreenReaderFacts> assumed;
+    std::optional<ScreenReader> assumed;
+
+    // The facts as last read. Until the program has the accessibility bus, which tells it of
+    // changes, each use asks again (once the question out, if any, has its answer).
+    const ScreenReader& Current() {
+        if (!m_bus)
+            Ask();
+        return m_current;
+    }
+
+    void Ask() {
+        if (m_asking) {
+            m_again = true;
+            return;
+        }
+        m_asking = true;
+        m_again = false;
+        if (m_bus) {
+            AskRegistry(*m_bus);
+            return;
+        }
+        const QDBusConnection session = QDBusConnection::sessionBus();
+        if (!session.isConnected())
+            return EndRound(); // no bus: the facts stay none
+        Send(session,
+             QDBusMessage::createMethodCall(
+                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                 QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+             [this](const QDBusMessage& reply) { Connect(reply); });
+    }
+
 public slots:
-    void Changed() { current.reset(); }
+    void Changed() { Ask(); }
+
+private:
+    static constexpr const char* kRegistry = "org.a11y.atspi.Registry";
+    static constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
+
+    template <typename Answer>
+    void Send(const QDBusConnection& bus, const QDBusMessage& call, Answer answer) {
+        auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call, kReplyMs), this);
+        connect(pending, &QDBusPendingCallWatcher::finished, this,
+                [pending, answer = std::move(answer)] {
+                    pending->deleteLater();
+                    answer(pending->reply());
+                });
+    }
+
+    // The accessibility bus's address came: connected once for the program's run, and told when
+    // a listener registers or drops an event. (The connection's handshake is with the bus
+    // itself, as Qt's own bridge makes it; only the registry's answers are waited for here.)
+    void Connect(const QDBusMessage& reply) {
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return EndRound();
+        QDBusConnection bus = QDBusConnection::connectToBus(
+            reply.arguments()[0].toString(), QStringLiteral("sorvane-screen-reader"));
+        if (!bus.isConnected())
+            return EndRound();
+        // From any sender: naming the registry would look its owner up, waiting for the bus.
+        for (const char* change : {"EventListenerRegistered", "EventListenerDeregistered"})
+            bus.connect(QString(), QLatin1String(kRegistryPath), QLatin1String(kRegistry),
+                        QLatin1String(change), this, SLOT(Changed()));
+        m_bus = bus;
+        AskRegistry(bus);
+    }
+
+    void AskRegistry(const QDBusConnection& bus) {
+        Send(bus,
+             QDBusMessage::createMethodCall(QLatin1String(kRegistry), QLatin1String(kRegistryPath),
+                                            QLatin1String(kRegistry),
+                                            QStringLiteral("GetRegisteredEvents")),
+             [this](const QDBusMessage& reply) { Registered(reply); });
+    }
+
+    // The registry's listeners and their events came; then each new listener's process.
+    void Registered(const QDBusMessage& reply) {
+        if (!m_bus || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return EndRound();
+        const QDBusConnection bus = *m_bus;
+        m_round.clear();
+        const QDBusArgument list = reply.arguments()[0].value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString listener;
+            QString event;
+            list.beginStructure();
+            list >> listener >> event;
+            list.endStructure();
+            m_round[listener].events << event;
+        }
+        list.endArray();
+        m_unanswered = 0;
+        for (auto listener = m_round.begin(); listener != m_round.end(); ++listener) {
+            if (const auto known = m_releases.constFind(listener.key());
+                known != m_releases.cend()) {
+                listener->orcaRelease = *known; // a bus name is never another process's
+                continue;
+            }
+            QDBusMessage pidOf = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"),
+                QStringLiteral("GetConnectionUnixProcessID"));
+            pidOf << listener.key();
+            ++m_unanswered;
+            Send(bus, pidOf, [this, name = listener.key()](const QDBusMessage& pid) {
+                // Not seen (gone, or out of sight): taken for what its events show.
+                const int release =
+                    pid.type() == QDBusMessage::ReplyMessage && !pid.arguments().isEmpty()
+                        ? OrcaRelease(pid.arguments()[0].toUInt())
+                        : 0;
+                m_releases.insert(name, release);
+                if (const auto listener = m_round.find(name); listener != m_round.end())
+                    listener->orcaRelease = release;
+                if (--m_unanswered == 0)
+                    Publish();
+            });
+        }
+        if (m_unanswered == 0)
+            Publish();
+    }
+
+    void Publish() {
+        ScreenReaderFacts facts;
+        facts.active = true;
+        facts.listeners = m_round.values();
+        m_current = ScreenReader(facts);
+        qCInfo(lcScreenReader).noquote() << "screen reader:" << m_current.Describe();
+        EndRound();
+    }
+
+    void EndRound() {
+        m_asking = false;
+        if (m_again)
+            Ask();
+    }
+
+    ScreenReader m_current{ScreenReaderFacts{true, {}}}; // none known yet
+    bool m_asking = false;
+    bool m_again = false;
+    std::optional<QDBusConnection> m_bus;
+    QMap<QString, RegistryListener> m_round; // by bus name
+    QHash<QString, int> m_releases;          // by bus name, once seen
+    int m_unanswered = 0;
 };
 
 // Lives as long as the application, as the bus connections that call it do.
-Watcher& TheWatcher() {
-    static QPointer<Watcher> watcher;
-    if (!watcher) {
-        watcher = new Watcher;
-        watcher->setParent(QCoreApplication::instance());
+Asker& TheAsker() {
+    static QPointer<Asker> asker;
+    if (!asker) {
+        asker = new Asker;
+        asker->setParent(QCoreApplication::instance());
     }
-    return *watcher;
+    return *asker;
 }
 
 } // namespace
 
 const ScreenReader& ScreenReader::Current() {
-    Watcher& watcher = TheWatcher();
-    if (watcher.assumed) {
-        if (!watcher.current)
-            watcher.current.emplace(*watcher.assumed);
-        return *watcher.current;
-    }
+    Asker& asker = TheAsker();
+    if (asker.assumed)
+        return *asker.assumed;
     if (!QAccessible::isActive()) {
         static const ScreenReader none{ScreenReaderFacts{}};
-        return none; // read again once something listens
+        return none; // asked once something listens
     }
-    if (!watcher.current) {
-        watcher.current.emplace(ReadFacts(&watcher));
-        qCInfo(lcScreenReader).noquote() << "screen reader:" << watcher.current->Describe();
-    }
-    return *watcher.current;
+    return asker.Current();
 }
 
 void ScreenReader::Assume(const ScreenReaderFacts& facts) {
-    TheWatcher().assumed = facts;
-    TheWatcher().current.reset();
+    TheAsker().assumed.emplace(facts);
 }
 
 void ScreenReader::Unassume() {
-    TheWatcher().assumed.reset();
-    TheWatcher().current.reset();
+    TheAsker().assumed.reset();
 }
 
 } // namespace platform::speech

@@ -6,13 +6,16 @@
 // Principles of operation: the habits belong to the screen reader that listens, not to the Qt the
 // program was built with (Debian 12 pairs Qt 6.4 with Orca 43, Ubuntu 24.04 Qt 6.4 with Orca 46,
 // Debian 13 Qt 6.8 with Orca 48; a newer Qt can meet an older Orca). So they are decided at run
-// time from what is there, read over D-Bus: whether the desktop's screen reader is on (the
-// accessibility bus's ScreenReaderEnabled); which clients listen on the accessibility registry,
-// and for which events (a reader that registered no announcement listener has no handler for
-// one); and, for a listener that is Orca, its release, read from the files its process runs. The
-// facts are read when first asked while assistive technology is active, and again after the
-// registry's listeners or the setting change. Everything the program does differently for a
-// screen reader asks here. User interface thread only.
+// time from what the accessibility registry says of its listeners, which every program can see,
+// sandboxed or not, whatever the desktop's screen-reader setting: the events each one registered.
+// One that registered for announcements hears them; one that registered inserted text, caret
+// moves and focus changes is one that reads. Only what no event shows, an Orca release's own
+// habits, is read from the listener's process (its name and the files it runs).
+// The registry is asked without waiting: the questions go out when first needed while assistive
+// technology is active, and again whenever a listener registers or drops an event; the facts
+// change when the answers come, and until then the last ones (or none) hold. A registry that
+// never answers leaves the program as it was, never stuck. Everything the program does
+// differently for a screen reader asks here. User interface thread only.
 //
 // What each Orca release does, as far as the program is concerned:
 // - Orca 43 (to 44): no handler for the announcement event; reads text inserted into the focused
@@ -22,9 +25,11 @@
 // - Orca 48 and later: handles announcements; reads insertions itself after Up, Down, Page Up,
 //   Page Down or a Ctrl chord, not after Tab; reads a selection made anew at each arrival (and
 //   an insertion that is selected), so a line would be said two or three times.
-// A screen reader other than Orca, or an Orca whose release cannot be read, is taken for the
-// newest of these that fits what it listens for.
+// A screen reader other than Orca, or an Orca whose release cannot be read (its process out of
+// sight, as from a sandbox), is taken for the newest of these that fits what it listens for.
 
+#include <QList>
+#include <QStringList>
 #include <Qt>
 
 class QKeyEvent;
@@ -32,15 +37,20 @@ class QString;
 
 namespace platform::speech {
 
+// A client of the accessibility registry, as the registry and its process show it.
+struct RegistryListener {
+    // The events it registered, as the registry lists them ("object:text-changed:insert"; a
+    // whole category, "object:", covers all of it).
+    QStringList events;
+    // The release (its major number) of the Orca its process runs; 0: it is not seen to be Orca;
+    // ScreenReaderFacts::kUnknownRelease: it is Orca, of a release that could not be read.
+    int orcaRelease = 0;
+};
+
 // What is known of the desktop's assistive technology.
 struct ScreenReaderFacts {
-    bool active = false;    // assistive technology listens at all (a client of the bus)
-    bool settingOn = false; // the desktop's screen reader setting
-    // The release (its major number) of the Orca that listens on the registry; 0: no Orca
-    // listens; kUnknownRelease: one does, of a release that could not be read.
-    int orcaRelease = 0;
-    // The screen reader (the Orca found, else any client) listens for announcements.
-    bool hearsAnnouncements = false;
+    bool active = false; // assistive technology listens at all (a client of the bus)
+    QList<RegistryListener> listeners;
     static constexpr int kUnknownRelease = -1;
 };
 
@@ -58,9 +68,11 @@ public:
     bool Listens() const { return m_facts.active; }
     // A screen reader reads the program (not just any assistive client, such as a magnifier).
     bool Reads() const { return m_reads; }
-    // It speaks Qt's announcement event (where Qt has one); otherwise a notification it does
-    // speak carries what is announced.
+    // A listener registered for Qt's announcement event (where Qt has one): it is sent.
     bool HearsAnnouncements() const { return m_hearsAnnouncements; }
+    // A notification must carry what is announced: no listener hears the announcement event, or
+    // the screen reader that reads does not.
+    bool AnnouncementsNeedNotification() const { return m_needsNotification; }
     // It reads text inserted into the focused field itself after this key.
     bool ReadsInsertionAfter(int key, Qt::KeyboardModifiers modifiers) const;
     bool ReadsInsertionAfter(const QKeyEvent& key) const;
@@ -75,7 +87,10 @@ public:
 private:
     ScreenReaderFacts m_facts;
     bool m_reads = false;
+    int m_release = 0; // of the Orca that reads, as RegistryListener::orcaRelease
     bool m_hearsAnnouncements = false;
+    bool m_readerHearsAnnouncements = false;
+    bool m_needsNotification = true;
     bool m_readsAfterTab = false;      // and after Return
     bool m_readsAfterLineKeys = false; // Up, Down, Page Up, Page Down, Ctrl chords
     bool m_readsSelection = false;
