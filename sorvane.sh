@@ -200,15 +200,16 @@ package)
 tsan)
     install_missing "${TEST_PACKAGES[@]}"
     build tsan
-    # Every test program starts the view's or the serial layer's threads. test_atspi and test_orca
-    # are left out: the threads they add are Qt's D-Bus and X threads, whose hand-overs happen
-    # inside libraries not built with ThreadSanitizer (libdbus, libxcb, libX11, libXrender, each
-    # reported in turn); the view's own threads run under it in the other programs. Under mutter,
+    # Every test program starts the view's or the serial layer's threads. test_atspi, test_orca
+    # and test_speech_bus are left out: the threads they add are Qt's D-Bus and X threads, whose
+    # hand-overs happen inside libraries not built with ThreadSanitizer (libdbus, libxcb, libX11,
+    # libXrender, each reported in turn); the view's own threads run under it in the other
+    # programs. Under mutter,
     # Qt's Wayland platform loads Mesa's EGL (uninstrumented), and its unloading at exit trips
     # ThreadSanitizer's own suppression of it: the program's Wayland threads run under it with
     # sway and KWin.
     status=0
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca|orca_de|wayland_mutter)$' |
+    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca|orca_de|speech_bus|wayland_mutter)$' |
         tee build/tsan/ctest.log || status=1
     check_skips build/tsan/ctest.log || status=1
     exit $status
