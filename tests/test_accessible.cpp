@@ -282,6 +282,9 @@ void TestAccessible::namesFollowCaptions() {
     QTRY_COMPARE(NameOf(view, FormatButtonId(2)), QString("Format of line 2: HEX"));
     QTRY_COMPARE(NameOf(view, SendButtonId(3)), QString("Stop line 3"));
     QTRY_COMPARE(NameOf(view, IDC_STATIC_COUNT), QString("Sent 12 times"));
+    // English has a form of its own for one: the catalogue's, as a user reads it.
+    view.SetDlgItemInt(IDC_STATIC_COUNT, 1);
+    QTRY_COMPARE(NameOf(view, IDC_STATIC_COUNT), QString("Sent 1 time"));
     view.SetDlgItemText(SendButtonId(3), "Send");
     QTRY_COMPARE(NameOf(view, SendButtonId(3)), QString("Send line 3"));
 }

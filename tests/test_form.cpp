@@ -1,5 +1,6 @@
 // Form 101: the view's construction, the layout in pixels, the tab order, the data exchange and
 // the format buttons, on the real widgets.
+#include "EnglishCatalogue.h"
 #include "MessageBoxRecorder.h"
 
 #include "platform/ui/widgets.h"

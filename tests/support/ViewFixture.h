@@ -4,6 +4,7 @@
 // As dialog answered. A pty plays the device unless the test opens another (a real port). Every
 // message box is answered and recorded. Nothing is stored unless the test sets a profile location.
 
+#include "EnglishCatalogue.h"
 #include "FileDialogAnswers.h"
 #include "MessageBoxRecorder.h"
 #include "PtyPair.h"
