@@ -123,8 +123,15 @@ orca_words = OrcaWords(None)
 
 
 def environment(changes, **more):
-    """os.environ with `changes` made (a None removes the variable) and `more` added."""
-    env = dict(os.environ, **more)
+    """os.environ with `changes` made (a None removes the variable) and `more` added.
+
+    Every LC_ variable the row does not name is removed: the caller's categories are not the
+    row's. One comes even where the caller set none: started with no locale at all (a `su -`
+    login has no LANG), Python sets LC_CTYPE=C.UTF-8 for itself and every child, and Orca,
+    reading its voice's language from that category, would speak German words in a 'C' voice.
+    """
+    env = {name: value for name, value in dict(os.environ, **more).items()
+           if not name.startswith("LC_")}
     for name, value in changes.items():
         if value is None:
             env.pop(name, None)
