@@ -441,14 +441,13 @@ void TestShell::menusOpenWhileTheClipboardOwnerHangs() {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty())
         SkipOrFail("Xvfb is not installed");
-    int number = 90;
-    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
-           QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-        ++number;
-    const QString display = QString(":%1").arg(number);
+    // The server picks a free display itself and names it once it listens: two runs side by
+    // side (or a chroot's run, which shares the abstract sockets) never take the same one.
     QProcess server;
-    server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)), 10000);
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QByteArray number = NextLine(server, 10000);
+    QVERIFY2(!number.isEmpty(), "Xvfb named no display");
+    const QString display = ":" + QString::fromLatin1(number);
     QProcessEnvironment environment = ProgramEnvironment(*m_home);
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
