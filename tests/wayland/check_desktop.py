@@ -148,10 +148,13 @@ def tab_to(keyboard, app, wanted):
 def check_keyboard_reaches(desktop, keyboard, app, frame):
     check(tab_to(keyboard, app, "Baudrate"), "Tab moves to the Baudrate box")
     keyboard.press("LEFTALT", "F")
-    exit_item = [n for n in nodes(frame) if n.get_role() == R.MENU_ITEM and n.get_name() == "Exit"]
 
     def exit_showing():
-        return bool(exit_item) and fresh(exit_item[0]).get_state_set().contains(S.SHOWING)
+        # Looked up anew each time: a slow program (under AddressSanitizer, say) may still be
+        # making the menu's items known when the first look is taken.
+        items = [n for n in nodes(fresh(frame))
+                 if n.get_role() == R.MENU_ITEM and fresh(n).get_name() == "Exit"]
+        return any(n.get_state_set().contains(S.SHOWING) for n in items)
 
     check(settle(exit_showing, True), "Alt+F opens the File menu (Exit shows)")
     keyboard.press("ESC")
