@@ -11,7 +11,8 @@ set -euo pipefail
 # Root makes the namespace itself (the root's propagation left as it is: inside a chroot the
 # root is no mount point); anyone else in a user namespace of their own, mapped to themselves.
 # Where neither can be had (a chroot grants a user namespace to no one but root), the command
-# runs as it is: Orca, never given --replace, then refuses to start beside another Orca.
+# runs as it is: Orca, never given --replace, then refuses to start beside another Orca, so the
+# Orca tests there take turns (on the lock file ctest names in SORVANE_ORCA_LOCK).
 if [ "$(id -u)" -eq 0 ]; then
     own=(unshare --pid --fork --kill-child --mount-proc --propagation unchanged)
 else
@@ -19,6 +20,7 @@ else
 fi
 if ! "${own[@]}" true 2>/dev/null; then
     echo "note: no PID namespace of its own here (${own[*]} refused): Orca sees every process"
+    [ -n "${SORVANE_ORCA_LOCK:-}" ] && exec flock "$SORVANE_ORCA_LOCK" "$@"
     exec "$@"
 fi
 
