@@ -16,6 +16,8 @@
 #                       through the CDC-ACM board with capture on, every byte checked
 #   ./sorvane.sh devtest  install what is missing, build dev and run every test program headless
 #                       (the test command's first half; CI's leg on Debian 13 runs it)
+#   ./sorvane.sh devbuild  devtest without the tests (CI's leg builds ahead, beside other work)
+#   ./sorvane.sh deps   install what every command here needs (CI, before steps run side by side)
 #   ./sorvane.sh try-release <suite>  the test command, the package and the window on a fresh
 #                       Debian root of that release (root only; see scripts/try_release.sh)
 set -euo pipefail
@@ -121,6 +123,37 @@ build() {
     cmake --build --preset "$1"
 }
 
+# shellcheck source=scripts/side_by_side.sh
+. scripts/side_by_side.sh
+
+# How many test programs run at once: most of their time is spent waiting (on timers, devices,
+# X servers, Orca), each has its own display, buses and files, and the longest start first
+# (their COST in tests/CMakeLists.txt).
+TEST_JOBS=4
+
+# Every test program of a build, headless; fails on a failure, and in CI on a skip.
+run_tests() { # preset, more of ctest's options
+    local status=0
+    QT_QPA_PLATFORM=offscreen ctest --preset "$@" -j "$TEST_JOBS" | tee "build/$1/ctest.log" ||
+        status=1
+    check_skips "build/$1/ctest.log" || status=1
+    return $status
+}
+
+# clang-tidy on the dev build's sources, then the package's build: what the test command checks
+# last, so it runs beside the tests.
+tidy_and_package() {
+    local status=0
+    echo "=== clang-tidy-$CLANG_RELEASE (checks and why: .clang-tidy) ==="
+    check_tidy_names || status=1
+    "run-clang-tidy-$CLANG_RELEASE" -p build/dev -j "$(nproc)" -quiet \
+        "$PWD/(app|platform|terminal|res|tests|bench)/" >build/dev/clang-tidy.log 2>&1 ||
+        { grep -E 'error:' -A3 build/dev/clang-tidy.log; status=1; }
+    echo "=== package ==="
+    package || status=1
+    return $status
+}
+
 # Builds the release preset and packs it; prints the package's path. Fails, and prints nothing,
 # when the build or the packing fails, so no older package is taken for this one.
 package() {
@@ -155,37 +188,42 @@ run)
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"
+    steps_begin
     status=0
     echo "=== format (clang-format-$CLANG_RELEASE) ==="
     check_format || status=1
     echo "=== Python and shell (flake8, pylint, shellcheck) ==="
     check_scripts || status=1
-    for preset in dev asan; do
-        echo "=== $preset build ==="
-        build "$preset"
-        if [ "$preset" = dev ]; then
-            echo "=== clang-tidy-$CLANG_RELEASE (checks and why: .clang-tidy) ==="
-            check_tidy_names || status=1
-            "run-clang-tidy-$CLANG_RELEASE" -p build/dev -j "$(nproc)" -quiet \
-                "$PWD/(app|platform|terminal|res|tests|bench)/" >build/dev/clang-tidy.log 2>&1 ||
-                { grep -E 'error:' -A3 build/dev/clang-tidy.log; status=1; }
-        fi
-        echo "=== $preset tests ==="
-        QT_QPA_PLATFORM=offscreen ctest --preset "$preset" | tee "build/$preset/ctest.log" ||
-            status=1
-        check_skips "build/$preset/ctest.log" || status=1
-    done
-    echo "=== package ==="
-    deb=$(package) && packaging/check.sh "$deb" || status=1
+    echo "=== dev build ==="
+    step_run dev-build build dev
+    # The tests mostly wait: while the dev tests run, what comes after them is built beside
+    # them at a lower priority (side_by_side.sh), the asan build (its tests are next) before
+    # clang-tidy and the package's build.
+    trap step_end_all EXIT
+    step_start asan-build 5 build asan
+    step_start tidy-and-package 15 tidy_and_package
+    echo "=== dev tests ==="
+    step_run dev-tests run_tests dev || status=1
+    if step_finish asan-build; then
+        echo "=== asan tests ==="
+        step_run asan-tests run_tests asan || status=1
+    else
+        status=1
+    fi
+    step_finish tidy-and-package || status=1
+    echo "=== package check ==="
+    step_run package-check packaging/check.sh build/release/sorvane_*.deb || status=1
+    step_table
     exit $status
+    ;;
+devbuild)
+    install_missing "${TEST_PACKAGES[@]}"
+    build dev
     ;;
 devtest)
     install_missing "${TEST_PACKAGES[@]}"
     build dev
-    status=0
-    QT_QPA_PLATFORM=offscreen ctest --preset dev | tee build/dev/ctest.log || status=1
-    check_skips build/dev/ctest.log || status=1
-    exit $status
+    run_tests dev
     ;;
 bench)
     install_missing "${TEST_PACKAGES[@]}"
@@ -208,11 +246,7 @@ tsan)
     # Qt's Wayland platform loads Mesa's EGL (uninstrumented), and its unloading at exit trips
     # ThreadSanitizer's own suppression of it: the program's Wayland threads run under it with
     # sway and KWin.
-    status=0
-    QT_QPA_PLATFORM=offscreen ctest --preset tsan -E '^test_(atspi|orca|orca_de|speech_bus|wayland_mutter)$' |
-        tee build/tsan/ctest.log || status=1
-    check_skips build/tsan/ctest.log || status=1
-    exit $status
+    run_tests tsan -E '^test_(atspi|orca|orca_de|speech_bus|wayland_mutter)$'
     ;;
 fuzz)
     seconds="${2:-60}"
@@ -260,12 +294,15 @@ hwtest|soak)
     PYTHONPATH="$PWD/tests/hw${PYTHONPATH:+:$PYTHONPATH}" \
         exec python3 -m rig build/hw build/dev/tests/test_hardware "${soak[@]}"
     ;;
+deps)
+    install_missing "${TEST_PACKAGES[@]}" "${HW_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    ;;
 try-release)
     shift
     exec scripts/try_release.sh "$@"
     ;;
 *)
-    echo "usage: $0 run|test|devtest|package|bench|tsan|fuzz [seconds]|hwtest|soak MINUTES|try-release <suite>" >&2
+    echo "usage: $0 run|test|devtest|devbuild|deps|package|bench|tsan|fuzz [seconds]|hwtest|soak MINUTES|try-release <suite>" >&2
     exit 2
     ;;
 esac

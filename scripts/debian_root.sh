@@ -8,6 +8,7 @@
 #   make_root           debootstrap the root, mount what it needs, a user "tester" with sudo,
 #                       and the checkout's commit (HEAD) cloned into /root/sorvane and
 #                       /home/tester/sorvane
+#   mount_root          mounts what a root made earlier needs (make_root does it for its own)
 #   in_root COMMAND     runs COMMAND in the root as root (CI passed through); as_user as tester
 #   step NAME CMD...    runs a step with its output in $work/NAME.log, its time in `results`
 #   release_root        unmounts everything under the root; fails if anything stays
@@ -64,15 +65,20 @@ step() { # name, command...
     fi
 }
 
+# What a made root needs mounted to run the project; again for a root made by an earlier run.
+mount_root() {
+    mount -t proc proc "$root/proc" && mount -t sysfs sys "$root/sys" &&
+        bind /dev && bind /dev/pts && mount -t tmpfs tmpfs "$root/dev/shm" &&
+        mount -t tmpfs tmpfs "$root/tmp"
+}
+
 make_root() {
     release_root || return 1
     # --one-file-system as well: a mount that appeared since is skipped, not emptied.
     rm -rf --one-file-system "$root" && mkdir -p "$root"
     debootstrap --variant=minbase --include=git,sudo,ca-certificates,xauth \
         "$suite" "$root" "$mirror" || return 1
-    mount -t proc proc "$root/proc" && mount -t sysfs sys "$root/sys" &&
-        bind /dev && bind /dev/pts && mount -t tmpfs tmpfs "$root/dev/shm" &&
-        mount -t tmpfs tmpfs "$root/tmp" || return 1
+    mount_root || return 1
     in_root 'useradd -m -s /bin/bash tester &&
              echo "tester ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/tester' || return 1
     local commit
