@@ -411,8 +411,10 @@ void TestHardware::typedRateReachesTheLine() {
     QFETCH(Form, form);
     QFETCH(quint32, setInstead);
     QVERIFY(LeaveForeignSettings(m_device));
-    const std::optional<termios2> left = SettingsAnotherProgramFinds(m_device);
-    QVERIFY(left);
+    const std::optional<termios2> before = SettingsAnotherProgramFinds(m_device);
+    if (!before)
+        QFAIL("another program cannot read the line's settings before Open Com");
+    const termios2 left = *before;
     StartedView hw(false);
     ChooseLine(hw.view, form);
     TypeRate(hw.view, form.baud);
@@ -437,17 +439,19 @@ void TestHardware::typedRateReachesTheLine() {
     QCOMPARE(LayerDescriptor(m_device), -1);
     QVERIFY(!hw.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
     QVERIFY(hw.view.GetDlgItem(IDC_BUTTON_OPEN)->isEnabled());
-    const std::optional<termios2> found = SettingsAnotherProgramFinds(m_device);
-    QVERIFY(found);
-    QCOMPARE(int(found->c_ospeed), 1200);
-    QCOMPARE(found->c_cflag & (CSIZE | PARENB | CMSPAR | CSTOPB | CRTSCTS),
+    const std::optional<termios2> after = SettingsAnotherProgramFinds(m_device);
+    if (!after)
+        QFAIL("another program cannot read the line's settings after the refusal");
+    const termios2 found = *after;
+    QCOMPARE(int(found.c_ospeed), 1200);
+    QCOMPARE(found.c_cflag & (CSIZE | PARENB | CMSPAR | CSTOPB | CRTSCTS),
              tcflag_t(CS6 | PARENB | CMSPAR | CSTOPB | CRTSCTS));
-    QCOMPARE(found->c_cflag, left->c_cflag);
-    QCOMPARE(found->c_ispeed, left->c_ispeed);
-    QCOMPARE(found->c_ospeed, left->c_ospeed);
-    QCOMPARE(found->c_iflag, left->c_iflag);
-    QCOMPARE(found->c_oflag, left->c_oflag);
-    QCOMPARE(found->c_lflag, left->c_lflag);
+    QCOMPARE(found.c_cflag, left.c_cflag);
+    QCOMPARE(found.c_ispeed, left.c_ispeed);
+    QCOMPARE(found.c_ospeed, left.c_ospeed);
+    QCOMPARE(found.c_iflag, left.c_iflag);
+    QCOMPARE(found.c_oflag, left.c_oflag);
+    QCOMPARE(found.c_lflag, left.c_lflag);
 }
 
 // With an echoing far end, the case's marker line out and back; the rig's host finds it on the
