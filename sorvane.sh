@@ -132,9 +132,12 @@ build() {
 TEST_JOBS=4
 
 # Every test program of a build, headless; fails on a failure, and in CI on a skip.
+# ThreadSanitizer's programs compute more than they wait (each runs many times slower), so no more
+# of them run at once than there are cores: more would only stretch their waits' deadlines.
 run_tests() { # preset, more of ctest's options
-    local status=0
-    QT_QPA_PLATFORM=offscreen ctest --preset "$@" -j "$TEST_JOBS" | tee "build/$1/ctest.log" ||
+    local status=0 jobs=$TEST_JOBS
+    [ "$1" = tsan ] && jobs=$(nproc)
+    QT_QPA_PLATFORM=offscreen ctest --preset "$@" -j "$jobs" | tee "build/$1/ctest.log" ||
         status=1
     check_skips "build/$1/ctest.log" || status=1
     return $status
@@ -201,7 +204,7 @@ test)
     # clang-tidy and the package's build.
     trap step_end_all EXIT
     step_start asan-build 5 build asan
-    step_start tidy-and-package 15 tidy_and_package
+    step_start tidy-and-package 8 tidy_and_package
     echo "=== dev tests ==="
     step_run dev-tests run_tests dev || status=1
     if step_finish asan-build; then

@@ -192,7 +192,10 @@ void TestCommands::closeComWhileALineRuns() {
     fixture.view.OnCloseCom();
     QCOMPARE(fixture.view.m_hComm.load(), nullptr);
     QCOMPARE(fixture.view.GetDlgItemText(IDC_BUTTON_SEND3), QByteArray("Stop"));
-    QTRY_COMPARE(fixture.view.GetDlgItemText(IDC_BUTTON_SEND3), QByteArray("Send"));
+    // On a closed port each of the 4 passes left waits out its drain (about 1 s) and its pause:
+    // about 4.1 s in all, so the deadline leaves room for a slow or busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.view.GetDlgItemText(IDC_BUTTON_SEND3), QByteArray("Send"),
+                              15000);
     QCOMPARE(fixture.view.GetDlgItemText(IDC_STATIC_COUNT), QByteArray("5"));
 }
 
