@@ -21,6 +21,7 @@ steps_begin() {
         export SORVANE_STEP_TIMES="$steps_dir/times"
         : >"$SORVANE_STEP_TIMES"
         step_table_owned=true
+        steps_began=$SECONDS
     fi
 }
 
@@ -72,6 +73,7 @@ step_table() {
     [ -s "$SORVANE_STEP_TIMES" ] || return 0
     echo "=== time of each step (side by side steps overlap the others)"
     awk '{ printf "%-28s %6d s  %s\n", $1, $2, ($3 == 0 ? "passed" : "FAILED") }' "$SORVANE_STEP_TIMES"
+    printf '%-28s %6d s\n' "in all" $((SECONDS - steps_began))
 }
 
 step_end_all() {
