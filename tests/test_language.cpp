@@ -207,8 +207,10 @@ private slots:
     void requestedAsTheCLibraryReadsIt();
     void chosenCatalogue_data();
     void chosenCatalogue();
-    void badCatalogueGivesEnglish_data();
-    void badCatalogueGivesEnglish();
+    void badCatalogueIsPassedOver_data();
+    void badCatalogueIsPassedOver();
+    void qtsDefaultLocaleIsTheChosenLanguage_data();
+    void qtsDefaultLocaleIsTheChosenLanguage();
     void pluralFormsOfTheLanguage_data();
     void pluralFormsOfTheLanguage();
     void storedValuesAreTheSameInEveryLanguage_data();
@@ -239,6 +241,9 @@ void TestLanguage::requestedAsTheCLibraryReadsIt_data() {
     QTest::newRow("malformed LANG") << E{{"LANG", "../../etc/passwd"}} << QStringList{};
     QTest::newRow("malformed LANGUAGE entries")
         << E{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ":x-y:DE:fr_fr:it"}} << QStringList{"it"};
+    QTest::newRow("a region by its number, a script")
+        << E{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "es_419:zh_Hans:sr_Latn@latin"}}
+        << QStringList{"es_419", "zh_Hans", "sr_Latn"};
 }
 
 void TestLanguage::requestedAsTheCLibraryReadsIt() {
@@ -263,6 +268,12 @@ void TestLanguage::chosenCatalogue_data() {
     QTest::newRow("an unknown language, then German") << QStringList{"xx", "de"} << "de"
                                                       << "COM öffnen";
     QTest::newRow("nothing") << QStringList{} << "" << "Open Com";
+    QTest::newRow("Latin America's Spanish falls back to Spanish")
+        << QStringList{"es_419"} << "es" << "Abrir COM";
+    QTest::newRow("Chinese in simplified script") << QStringList{"zh_Hans"} << "zh_CN"
+                                                  << "打开串口";
+    QTest::newRow("Chinese in traditional script is never the simplified")
+        << QStringList{"zh_Hant", "fr"} << "fr" << "Ouvrir COM";
 }
 
 void TestLanguage::chosenCatalogue() {
@@ -276,14 +287,14 @@ void TestLanguage::chosenCatalogue() {
     QCOMPARE(Tr("Open Com"), openComReads);
 }
 
-void TestLanguage::badCatalogueGivesEnglish_data() {
+void TestLanguage::badCatalogueIsPassedOver_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a catalogue") << QByteArray("<TS version=\"2.1\"></TS>\n");
     QTest::newRow("a catalogue's head, cut") << QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95", 8);
 }
 
-void TestLanguage::badCatalogueGivesEnglish() {
+void TestLanguage::badCatalogueIsPassedOver() {
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("sorvane_de.qm")));
@@ -293,7 +304,32 @@ void TestLanguage::badCatalogueGivesEnglish() {
     QCOMPARE(InstallTranslations({QStringLiteral("de")}, folder.path()), QString());
     QCOMPARE(Tr("Open Com"), QStringLiteral("Open Com"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    // Passed over for the next language asked for, as a missing one is.
+    QVERIFY(QFile::copy(QStringLiteral(":/i18n/sorvane_fr.qm"),
+                        folder.filePath(QStringLiteral("sorvane_fr.qm"))));
+    QCOMPARE(InstallTranslations({QStringLiteral("de"), QStringLiteral("fr")}, folder.path()),
+             QStringLiteral("fr"));
+    QCOMPARE(Tr("Open Com"), QStringLiteral("Ouvrir COM"));
     InstallTranslations({});
+}
+
+void TestLanguage::qtsDefaultLocaleIsTheChosenLanguage_data() {
+    QTest::addColumn<QStringList>("requested");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << QStringList{"de"} << "de_DE";
+    QTest::newRow("Brazil's Portuguese") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("English asked for before German") << QStringList{"en_GB", "de"} << "en_GB";
+    QTest::newRow("nothing asked for: the system's") << QStringList{} << QLocale::system().name();
+}
+
+void TestLanguage::qtsDefaultLocaleIsTheChosenLanguage() {
+    QFETCH(QStringList, requested);
+    QFETCH(QString, locale);
+    // Whatever the system's locale (LANG), as when LANGUAGE asks for another language.
+    InstallTranslations(requested);
+    QCOMPARE(QLocale().name(), locale);
+    InstallTranslations({});
+    QCOMPARE(QLocale().name(), QLocale::system().name());
 }
 
 void TestLanguage::pluralFormsOfTheLanguage_data() {

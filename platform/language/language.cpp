@@ -26,15 +26,28 @@ QString Env(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
-// "de_DE.UTF-8@euro" as "de_DE"; empty when the name is not a language at all.
+// "de_DE.UTF-8@euro" as "de_DE"; empty when the name is not a language at all. After the
+// language: a country (DE), a region by its UN number (es_419, Latin America) or a script
+// (zh_Hans).
 QString LanguageName(const QString& entry) {
-    static const QRegularExpression name(QStringLiteral("^([a-z]{2,3})(_[A-Z]{2})?(?:[.@].*)?$"));
+    static const QRegularExpression name(
+        QStringLiteral("^([a-z]{2,3})(_(?:[A-Z]{2}|[0-9]{3}|[A-Z][a-z]{3}))?(?:[.@].*)?$"));
     const QRegularExpressionMatch match = name.match(entry);
     return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
 }
 
+// The catalogues that serve a language written by its script rather than its country.
+QString CatalogueForScript(const QString& language) {
+    if (language == QLatin1String("zh_Hans"))
+        return QStringLiteral("zh_CN");
+    if (language == QLatin1String("zh_Hant"))
+        return QStringLiteral("zh_TW");
+    return {};
+}
+
 bool HasCatalogue(const QString& folder, const QString& language) {
-    return QFile::exists(QStringLiteral("%1/sorvane_%2.qm").arg(folder, language));
+    return !language.isEmpty() &&
+           QFile::exists(QStringLiteral("%1/sorvane_%2.qm").arg(folder, language));
 }
 
 // Loads a catalogue and installs it; a missing or damaged one is passed over.
@@ -95,20 +108,25 @@ QString InstallTranslations(const QStringList& requested, const QString& folder)
     // English first, so that any language installed after it is asked before it.
     Install(QStringLiteral("sorvane_en"), folder);
     QString chosen;
+    QString englishAsked; // "en_GB" where it came before any language that has a catalogue
     for (const QString& language : requested) {
         const QString base = language.section(u'_', 0, 0);
-        if (base == QLatin1String("en"))
+        if (base == QLatin1String("en")) {
+            englishAsked = language;
             break; // English asked for before any other
-        if (HasCatalogue(folder, language))
-            chosen = language;
-        else if (HasCatalogue(folder, base))
-            chosen = base;
+        }
+        // The country's own, the script's, then the language's; a catalogue that is missing or
+        // damaged is passed over for the next one asked for.
+        for (const QString& candidate : {language, CatalogueForScript(language), base}) {
+            if (HasCatalogue(folder, candidate) &&
+                Install(QStringLiteral("sorvane_") + candidate, folder)) {
+                chosen = candidate;
+                break;
+            }
+        }
         if (!chosen.isEmpty())
             break;
     }
-    // A damaged or empty catalogue: English, as if there were none.
-    if (!chosen.isEmpty() && !Install(QStringLiteral("sorvane_") + chosen, folder))
-        chosen.clear();
     Qt::LayoutDirection direction = Qt::LeftToRight;
     if (!chosen.isEmpty()) {
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -117,6 +135,15 @@ QString InstallTranslations(const QStringList& requested, const QString& folder)
             Install(QStringLiteral("qtbase_") + chosen.section(u'_', 0, 0), qtFolder);
         direction = QLocale(chosen).textDirection();
     }
+    // Qt's own choices that follow the locale (its dialogs' names of days and months, the
+    // direction of a text box) follow the language chosen here, not LANG where LANGUAGE chose
+    // another; where nothing was chosen, the system's.
+    if (!chosen.isEmpty())
+        QLocale::setDefault(QLocale(chosen));
+    else if (!englishAsked.isEmpty())
+        QLocale::setDefault(QLocale(englishAsked));
+    else
+        QLocale::setDefault(QLocale::system());
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(direction);
     return chosen;

@@ -8,11 +8,13 @@
 // the program makes stay in English, whatever the language. The language is chosen once, at
 // start-up, as the C library chooses the language of its own messages: LANGUAGE's list when the
 // locale's messages are not the C locale's, else LC_ALL, LC_MESSAGES, LANG; each name falls back
-// from language_COUNTRY to language (pt_BR to pt, never zh_TW to zh_CN); English when nothing
-// fits or a name is malformed. The English catalogue under every language holds the forms of
-// English counts ("1 time"). Qt's own texts (an edit box's menu, a dialog's buttons) come from
-// Qt's catalogues for the same language, and a right-to-left language turns the layout around.
-// A catalogue that is missing, empty or damaged is passed over: English, never a failure.
+// from language_COUNTRY (or _REGION, es_419, or _Script, zh_Hans for zh_CN) to language (pt_BR
+// to pt, never zh_TW to zh_CN); English when nothing fits or a name is malformed. The English
+// catalogue under every language holds the forms of English counts ("1 time"). Qt's own texts
+// (an edit box's menu, a dialog's buttons) come from Qt's catalogues for the same language, Qt's
+// default locale is the language chosen, and a right-to-left language turns the layout around.
+// A catalogue that is missing, empty or damaged is passed over for the next one asked for, and
+// at the end of the list for English: never a failure.
 
 #include "platform/language/marks.h"
 
