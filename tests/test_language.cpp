@@ -215,6 +215,8 @@ private slots:
     void pluralFormsOfTheLanguage();
     void storedValuesAreTheSameInEveryLanguage_data();
     void storedValuesAreTheSameInEveryLanguage();
+    void integerPromptInTheLanguage_data();
+    void integerPromptInTheLanguage();
     void rightToLeftMirrorsTheFormButNotTheData();
     void qtsOwnTextsInTheSameLanguage();
     void everyTextFitsItsControl_data();
@@ -396,6 +398,28 @@ void TestLanguage::storedValuesAreTheSameInEveryLanguage() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), saved);
     }
+}
+
+void TestLanguage::integerPromptInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("German") << "de" << "Bitte geben Sie eine ganze Zahl ein.";
+    QTest::newRow("Japanese") << "ja" << "整数を入力してください。";
+    QTest::newRow("Arabic") << "ar" << "يرجى إدخال عدد صحيح.";
+}
+
+// The framework's own prompt, shown in every language, reads in the user's.
+void TestLanguage::integerPromptInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, prompt);
+    const LanguageForTest chosen(language);
+    QCOMPARE(chosen.installed, language);
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+    view.OnInitialUpdate();
+    view.SetDlgItemText(IDC_EDIT_REPEAT, "many");
+    QCOMPARE(view.UpdateData(TRUE), FALSE);
+    QCOMPARE(QString::fromUtf8(boxes.LastText()), prompt);
 }
 
 void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {

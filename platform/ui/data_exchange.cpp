@@ -1,5 +1,6 @@
 #include "platform/ui/data_exchange.h"
 
+#include "platform/language/language.h"
 #include "platform/ui/form_view.h"
 
 #include <QCheckBox>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kIntegerPrompt = "Please enter an integer."; // framework string 61712
+// Framework string 61712, in the user's language.
+constexpr const char* kIntegerPrompt = QT_TRANSLATE_NOOP("Sorvane", "Please enter an integer.");
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -21,7 +23,8 @@ QWidget* Control(CDataExchange* pDX, int id) {
 
 // The prompt, then the focus into the refused control with its whole text selected.
 [[noreturn]] void RefuseInteger(CDataExchange* pDX, int id) {
-    pDX->m_pDlgWnd->MessageBox(kIntegerPrompt, MB_ICONEXCLAMATION | MB_OK);
+    pDX->m_pDlgWnd->MessageBox(platform::language::Tr(kIntegerPrompt).toUtf8(),
+                               MB_ICONEXCLAMATION | MB_OK);
     if (auto* edit = qobject_cast<QLineEdit*>(Control(pDX, id))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

@@ -1,5 +1,7 @@
 #include "platform/ui/port_completion.h"
 
+#include "platform/language/language.h"
+
 #include <QCompleter>
 #include <QDir>
 #include <QEvent>
@@ -15,6 +17,9 @@ namespace {
 // text that starts as a path is completed by.
 constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kPathRole = Qt::UserRole + 2;
+
+// Said of a /dev/serial/by-id link: the name that stays the same whichever port the device is on.
+constexpr const char* kStableName = QT_TRANSLATE_NOOP("Sorvane", "stable name");
 
 PortLister& Lister() {
     static PortLister lister;
@@ -32,8 +37,8 @@ QList<PortChoice> SystemPorts() {
     const QDir byId(QStringLiteral("/dev/serial/by-id"));
     for (const QFileInfo& link :
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        ports.append(
-            {link.absoluteFilePath(), QStringLiteral("stable name"), link.absoluteFilePath()});
+        ports.append({link.absoluteFilePath(), platform::language::Tr(kStableName),
+                      link.absoluteFilePath()});
     return ports;
 }
 

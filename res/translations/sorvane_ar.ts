@@ -625,5 +625,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>لا يستطيع الجهاز العمل بسرعة %1 بود: فقد ضبط برنامج تشغيله السرعة على %2 بود بدلًا منها.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>يرجى إدخال عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>اسم ثابت</translation>
+    </message>
 </context>
 </TS>

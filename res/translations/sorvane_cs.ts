@@ -619,5 +619,13 @@ Přepnout stavový řádek</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Zařízení nemůže pracovat rychlostí %1 baudů: jeho ovladač místo ní nastavil %2 baudů.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Zadejte celé číslo.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>stálý název</translation>
+    </message>
 </context>
 </TS>

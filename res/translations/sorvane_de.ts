@@ -618,5 +618,13 @@ Statusleiste ein/aus</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Das Gerät kann nicht mit %1 Baud arbeiten: Sein Treiber hat stattdessen %2 Baud eingestellt.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>dauerhafter Name</translation>
+    </message>
 </context>
 </TS>

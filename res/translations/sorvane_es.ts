@@ -618,5 +618,13 @@ Barra de estado</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>El dispositivo no puede funcionar a %1 baudios: su controlador ha establecido %2 baudios en su lugar.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>nombre estable</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,13 @@ Barre d&apos;état</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Le périphérique ne peut pas fonctionner à %1 bauds : son pilote a réglé %2 bauds à la place.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>nom stable</translation>
+    </message>
 </context>
 </TS>

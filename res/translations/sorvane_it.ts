@@ -618,5 +618,13 @@ Barra di stato</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Il dispositivo non può funzionare a %1 baud: il suo driver ha impostato invece %2 baud.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Inserisci un numero intero.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>nome stabile</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>デバイスは %1 ボーでは動作できません。デバイスのドライバーが代わりに %2 ボーを設定しました。</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>固定名</translation>
+    </message>
 </context>
 </TS>

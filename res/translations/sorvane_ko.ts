@@ -615,5 +615,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>장치가 %1보드로 동작할 수 없습니다. 장치 드라이버가 대신 %2보드로 설정했습니다.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>정수를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>고정 이름</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,13 @@ Przełącz pasek stanu</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Urządzenie nie może pracować z prędkością %1 bodów: jego sterownik ustawił zamiast niej %2 bodów.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wprowadź liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>stała nazwa</translation>
+    </message>
 </context>
 </TS>

@@ -618,5 +618,13 @@ Barra de status</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>O dispositivo não pode operar a %1 bauds: o driver dele configurou %2 bauds em vez disso.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>nome estável</translation>
+    </message>
 </context>
 </TS>

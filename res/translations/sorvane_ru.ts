@@ -619,5 +619,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Устройство не может работать на скорости %1 бод: его драйвер установил вместо неё %2 бод.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>постоянное имя</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,13 @@ Durum Çubuğunu Aç/Kapat</translation>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Aygıt %1 baud hızında çalışamıyor: sürücüsü bunun yerine hızı %2 baud olarak ayarladı.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Lütfen bir tam sayı girin.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>kalıcı ad</translation>
+    </message>
 </context>
 </TS>

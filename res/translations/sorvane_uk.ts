@@ -619,5 +619,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>Пристрій не може працювати на швидкості %1 бод: його драйвер натомість установив %2 бод.</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введіть ціле число.</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>постійна назва</translation>
+    </message>
 </context>
 </TS>

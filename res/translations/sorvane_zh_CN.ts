@@ -615,5 +615,13 @@ Toggle StatusBar</source>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>
         <translation>设备无法以 %1 波特的速率运行：其驱动程序已改设为 %2 波特。</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入一个整数。</translation>
+    </message>
+    <message>
+        <source>stable name</source>
+        <translation>固定名称</translation>
+    </message>
 </context>
 </TS>
