@@ -202,7 +202,6 @@ test)
     # The tests mostly wait: while the dev tests run, what comes after them is built beside
     # them at a lower priority (side_by_side.sh), the asan build (its tests are next) before
     # clang-tidy and the package's build.
-    trap step_end_all EXIT
     step_start asan-build 5 build asan
     step_start tidy-and-package 8 tidy_and_package
     echo "=== dev tests ==="

@@ -11,11 +11,17 @@
 #   step_time NAME SECONDS STATUS        notes a step's time (step_finish does it for its own)
 # Every step's time goes to $SORVANE_STEP_TIMES (build/steps/times unless a caller of the caller
 # keeps one for a longer run, as .ci/run does), which `step_table` prints at the end. A step still
-# running when the caller exits is ended with it (step_end_all, from the caller's trap).
+# running when the caller exits is ended with it: steps_begin sets the traps that end them,
+# however the caller ends (a signal, its output's reader gone, or an exit).
 steps_dir="$PWD/build/steps"
 declare -A step_pid=() step_began=()
 
 steps_begin() {
+    trap step_end_all EXIT
+    trap 'exit 130' INT TERM HUP
+    # Bash reports a command that a signal ended on its error output; were that a pipe whose
+    # reader is gone, SIGPIPE would end bash at once, without the exit trap.
+    trap 'exit 141' PIPE
     mkdir -p "$steps_dir"
     if [ -z "${SORVANE_STEP_TIMES:-}" ]; then
         export SORVANE_STEP_TIMES="$steps_dir/times"
