@@ -203,7 +203,7 @@ test)
     # them at a lower priority (side_by_side.sh), the asan build (its tests are next) before
     # clang-tidy and the package's build.
     step_start asan-build 5 build asan
-    step_start tidy-and-package 8 tidy_and_package
+    step_start tidy-and-package 15 tidy_and_package
     echo "=== dev tests ==="
     step_run dev-tests run_tests dev || status=1
     if step_finish asan-build; then
