@@ -79,6 +79,9 @@ make_root() {
     debootstrap --variant=minbase --include=git,sudo,ca-certificates,xauth \
         "$suite" "$root" "$mirror" || return 1
     mount_root || return 1
+    # A root made to be thrown away: dpkg need not sync each file it unpacks (the host's own
+    # dpkg is untouched).
+    echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/throw-away-root" || return 1
     in_root 'useradd -m -s /bin/bash tester &&
              echo "tester ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/tester' || return 1
     local commit
