@@ -36,7 +36,8 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
 TEST_PACKAGES=(libx11-dev xvfb xauth socat clang-tidy-19 clang-format-19 dpkg-dev file lintian
                desktop-file-utils appstream man-db dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
                locales libc-l10n orca speech-dispatcher xdotool flake8 pylint shellcheck
-               sway wl-clipboard mutter kwin-wayland fonts-wqy-microhei speech-dispatcher-espeak-ng)
+               sway wl-clipboard mutter kwin-wayland fonts-wqy-microhei fonts-noto-cjk fonts-noto-core
+               speech-dispatcher-espeak-ng)
 
 # Only for ./sorvane.sh hwtest: the emulated PC. Its kernel comes from this release's package,
 # downloaded once into build/hw/cache and never installed.

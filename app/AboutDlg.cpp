@@ -1,6 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "platform/language/language.h"
+#include "platform/ui/form_room.h"
 #include "res/menu.h"
 #include "res/resource.h"
 
@@ -29,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(LoadResIcon(IDR_MAINFRAME).pixmap(32, 32));
-    icon->setGeometry(Dlu(11, 17, 20, 20));
+    QList<platform::ui::RoomItem> room{{icon, Dlu(11, 17, 20, 20)}};
     icon->setAccessibleName(
         Tr(QT_TRANSLATE_NOOP("Sorvane", "Sorvane icon"))); // a picture says nothing aloud
 
@@ -45,10 +46,29 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
         auto* label = new QLabel(Tr(line.text), this);
         label->setTextFormat(Qt::PlainText); // ampersands shown as they are
         label->setGeometry(line.where);
+        room.append({label, line.where, false, true});
     }
 
     auto* ok = new QPushButton(Tr(QT_TRANSLATE_NOOP("Sorvane", "OK")), this);
     ok->setDefault(true);
     ok->setGeometry(Dlu(178, 7, 32, 14));
+    room.append({ok, ok->geometry(), false, true});
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Each line takes the room its words need where the box is free (the dialog's own font is
+    // taller than its units were written for), and the box grows taller for a language whose
+    // last line needs more lines; a right-to-left language reads the box from the right: the
+    // icon on the right, the button on the left.
+    const int margin = Dlu(0, 0, 4, 4).width();
+    platform::ui::GiveRoom(room, rect().adjusted(0, 0, 0, height()), margin, 2);
+    int bottom = height();
+    for (const platform::ui::RoomItem& item : std::as_const(room))
+        bottom = std::max(bottom, item.rect.bottom() + 1 + margin);
+    setFixedHeight(bottom);
+    for (const platform::ui::RoomItem& item : std::as_const(room)) {
+        QRect placed = item.rect;
+        if (isRightToLeft())
+            placed.moveLeft(width() - item.rect.left() - item.rect.width());
+        item.control->setGeometry(placed);
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/file.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/port_completion.h"
 #include "platform/ui/profile.h"
 #include "res/resource.h"
@@ -44,6 +45,7 @@ void CSorvaneApp::InitProfileStore() {
 
 bool CSorvaneApp::InitInstance(const CommandLineInfo& commandLine) {
     InitProfileStore();
+    platform::ui::UseMnemonicsThatKeepWordsWhole();
     m_pDocument = std::make_unique<CSorvaneDoc>();
     CreateFrameAndView();
     if (commandLine.action == CommandLineInfo::FileOpen) {

@@ -71,6 +71,7 @@ void CSorvaneView::OnInitialUpdate() {
         return;
     }
     FillChoiceLists();
+    GiveRoomToWords(); // the choices' words, in the user's language
     LoadSettings();
     m_progReceive.SetRange(0, 99);
     m_progSend.SetRange(0, 99);

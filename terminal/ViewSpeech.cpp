@@ -23,11 +23,11 @@ void CSorvaneView::SayPortState(bool open) {
     if (m_bShuttingDown)
         return; // the port closes with the program: nothing to tell
     // What the user just did: said at once, over whatever is being said.
-    platform::speech::Announce(
-        this,
-        platform::language::Tr(open ? kSpokenPortOpen : kSpokenPortClosed)
-            .arg(QString::fromUtf8(m_strDevice.constData(), m_strDevice.size())),
-        platform::speech::Urgency::Assertive);
+    platform::speech::Announce(this,
+                               platform::language::Tr(open ? kSpokenPortOpen : kSpokenPortClosed)
+                                   .arg(platform::language::Isolated(QString::fromUtf8(
+                                       m_strDevice.constData(), m_strDevice.size()))),
+                               platform::speech::Urgency::Assertive);
 }
 
 void CSorvaneView::SayRunEnded() {

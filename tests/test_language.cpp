@@ -10,13 +10,17 @@
 #include "app/MainFrame.h"
 #include "app/SorvaneApp.h"
 #include "platform/language/language.h"
+#include "platform/ui/mnemonics.h"
+#include "platform/ui/port_completion.h"
 #include "platform/ui/widgets.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "terminal/SorvaneView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,7 +94,31 @@ struct Fit {
     QString text;
     int needed = 0;
     int room = 0;
+    bool inInk = false; // needed and room are the dark pixels drawn with and without room
 };
+
+// The dark pixels `label` draws at `size`: a copy of it drawn alone, anchored at its start and top.
+int InkOf(const QLabel* label, QSize size) {
+    QLabel copy;
+    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    copy.setFont(label->font());
+    copy.setTextFormat(label->textFormat());
+    copy.setWordWrap(label->wordWrap());
+    copy.setLayoutDirection(label->layoutDirection());
+    copy.setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    copy.setText(label->text());
+    copy.resize(size);
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    copy.render(&image, {}, {}, QWidget::DrawChildren);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
 
 int TextWidth(const QWidget* widget, const QString& text) {
     // A mnemonic's ampersand is not drawn.
@@ -112,20 +140,27 @@ Fit FitOf(QWidget* control) {
                     ? QString::fromLatin1(control->metaObject()->className())
                     : control->objectName();
     if (auto* label = qobject_cast<QLabel*>(control)) {
+        // Judged as drawn: what the label shows in its own room against what it shows with
+        // room to spare below and beside (every font its letters take counted, a fallback font
+        // for another script being taller than the form's). A cut text shows less.
         fit.text = label->text();
-        fit.needed = TextWidth(label, fit.text);
-        fit.room = label->contentsRect().width();
+        fit.room = InkOf(label, label->size());
+        fit.needed = InkOf(label, label->size() + QSize(label->wordWrap() ? 0 : 400, 60));
+        fit.inInk = true;
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         QStyleOptionButton option;
         option.initFrom(check);
         fit.text = check->text();
         fit.needed = TextWidth(check, fit.text);
-        fit.room =
-            check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+        const QRect room =
+            check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        fit.room = room.width();
+
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         fit.text = button->text();
         fit.needed = TextWidth(button, fit.text);
         fit.room = ButtonRoom(button);
+
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         fit.text = group->title();
         fit.needed = TextWidth(group, fit.text) + 2 * group->fontMetrics().averageCharWidth();
@@ -188,12 +223,18 @@ QList<Fit> WindowFits(CMainFrame* frame, CSorvaneView* view) {
 }
 
 QString Cut(const QList<Fit>& fits) {
-    for (const Fit& fit : fits)
+    for (const Fit& fit : fits) {
+        if (fit.inInk && fit.needed > fit.room)
+            return QStringLiteral("%1: \"%2\" is cut: %3 dark pixels of %4 show")
+                .arg(fit.where, fit.text)
+                .arg(fit.room)
+                .arg(fit.needed);
         if (fit.needed > fit.room)
             return QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                 .arg(fit.where, fit.text)
                 .arg(fit.needed)
                 .arg(fit.room);
+    }
     return {};
 }
 
@@ -262,8 +303,9 @@ void TestLanguage::chosenCatalogue_data() {
     QTest::newRow("German") << QStringList{"de_DE"} << "de" << "COM öffnen";
     QTest::newRow("Brazil's Portuguese") << QStringList{"pt_BR"} << "pt_BR" << "Abrir COM";
     QTest::newRow("Portugal's: no catalogue") << QStringList{"pt_PT"} << "" << "Open Com";
-    QTest::newRow("Taiwan's Chinese is never the simplified")
-        << QStringList{"zh_TW"} << "" << "Open Com";
+    QTest::newRow("Taiwan's Chinese") << QStringList{"zh_TW"} << "zh_TW" << "開啟 COM 埠";
+    QTest::newRow("Hong Kong's Chinese is never the simplified, nor Taiwan's")
+        << QStringList{"zh_HK", "fr"} << "fr" << "Ouvrir COM";
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr_CA"} << "fr"
                                                           << "Ouvrir COM";
     QTest::newRow("English before German") << QStringList{"en_GB", "de"} << "" << "Open Com";
@@ -275,7 +317,7 @@ void TestLanguage::chosenCatalogue_data() {
     QTest::newRow("Chinese in simplified script") << QStringList{"zh_Hans"} << "zh_CN"
                                                   << "打开串口";
     QTest::newRow("Chinese in traditional script is never the simplified")
-        << QStringList{"zh_Hant", "fr"} << "fr" << "Ouvrir COM";
+        << QStringList{"zh_Hant", "fr"} << "zh_TW" << "開啟 COM 埠";
 }
 
 void TestLanguage::chosenCatalogue() {
@@ -343,6 +385,22 @@ void TestLanguage::pluralFormsOfTheLanguage_data() {
                                             "Send run ended: sent 1 time.",
                                             "Send run ended: sent 2 times.",
                                             "Send run ended: sent 21 times."};
+    // Three forms: one (1, 21), few (2-4, 22), many (0, 5-20, 11).
+    QTest::newRow("Russian") << "ru" << QList<int>{1, 2, 5, 11, 21, 22}
+                             << QStringList{"Серия посылок завершена: послано 1 раз.",
+                                            "Серия посылок завершена: послано 2 раза.",
+                                            "Серия посылок завершена: послано 5 раз.",
+                                            "Серия посылок завершена: послано 11 раз.",
+                                            "Серия посылок завершена: послано 21 раз.",
+                                            "Серия посылок завершена: послано 22 раза."};
+    // Six forms: zero, one, two, few (3-10), many (11-99), other (100).
+    QTest::newRow("Arabic") << "ar" << QList<int>{0, 1, 2, 3, 11, 100}
+                            << QStringList{"انتهت جولة الإرسال: عدد مرات الإرسال 0.",
+                                           "انتهت جولة الإرسال: تم الإرسال 1 مرة.",
+                                           "انتهت جولة الإرسال: عدد مرات الإرسال 2.",
+                                           "انتهت جولة الإرسال: تم الإرسال 3 مرات.",
+                                           "انتهت جولة الإرسال: تم الإرسال 11 مرة.",
+                                           "انتهت جولة الإرسال: تم الإرسال 100 مرة."};
 }
 
 void TestLanguage::pluralFormsOfTheLanguage() {
@@ -449,6 +507,31 @@ void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {
     QVERIFY(ruler != labels.end());
     QCOMPARE((*ruler)->layoutDirection(), Qt::LeftToRight);
     QCOMPARE((*ruler)->geometry().left(), view.GetDlgItem(IDC_EDIT_RECEIVE)->geometry().left());
+    // The arrows go where they point on the mirrored form: DTR stands left of RTS.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(view.GetDlgItem(IDC_CHECK_DTR)->geometry().right() <
+            view.GetDlgItem(IDC_CHECK_RTS)->geometry().left());
+    view.GetDlgItem(IDC_CHECK_RTS)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), view.GetDlgItem(IDC_CHECK_DTR));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), view.GetDlgItem(IDC_CHECK_RTS));
+    // The Device box's completion lists device names, which read left to right as the box does.
+    auto* device = qobject_cast<QLineEdit*>(view.GetDlgItem(IDC_EDIT_DEVICE));
+    platform::ui::AttachPortCompletion(device); // as the program does to its view
+    QVERIFY(device && device->completer());
+    QCOMPARE(device->completer()->popup()->layoutDirection(), Qt::LeftToRight);
+    // The About box reads from the right: its icon on the right, its button on the left.
+    CAboutDlg about(&view);
+    QWidget* icon = about.findChild<QLabel*>(QStringLiteral("icon"));
+    QWidget* ok = about.findChild<QPushButton*>();
+    QVERIFY(icon && ok);
+    QVERIFY(icon->geometry().left() > about.width() / 2);
+    QVERIFY(ok->geometry().right() < about.width() / 2);
+    // Mnemonics are not underlined, so a word's letters stay joined; the ampersand still works.
+    platform::ui::UseMnemonicsThatKeepWordsWhole(); // as the program starts
+    QCOMPARE(view.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &view), 0);
     view.DestroyWindow();
 }
 
@@ -474,13 +557,33 @@ void TestLanguage::everyTextFitsItsControl() {
     // Measured in glyphs of the language's script, never in a missing font's boxes.
     const QMap<QString, QFontDatabase::WritingSystem> scripts = {
         {"zh_CN", QFontDatabase::SimplifiedChinese},
+        {"zh_TW", QFontDatabase::TraditionalChinese},
         {"ja", QFontDatabase::Japanese},
         {"ko", QFontDatabase::Korean},
-        {"ar", QFontDatabase::Arabic}};
-    if (scripts.contains(language))
-        QVERIFY2(!QFontDatabase::families(scripts.value(language)).isEmpty(),
+        {"ar", QFontDatabase::Arabic},
+        {"he", QFontDatabase::Hebrew},
+        {"hi", QFontDatabase::Devanagari},
+        {"th", QFontDatabase::Thai},
+        {"el", QFontDatabase::Greek}};
+    if (scripts.contains(language)) {
+        const QStringList families = QFontDatabase::families(scripts.value(language));
+        QVERIFY2(!families.isEmpty(),
                  "no font for this language's script (fonts-wqy-microhei has Chinese, Japanese and "
-                 "Korean)");
+                 "Korean, fonts-noto-core Devanagari and Thai)");
+        // Where the run names the CJK font to measure in, it is the only one there is.
+        const QString cjk = qEnvironmentVariable("SORVANE_CJK_FONT");
+        const bool cjkScript = QStringList{"zh_CN", "zh_TW", "ja", "ko"}.contains(language);
+        if (!cjk.isEmpty() && cjkScript) {
+            QVERIFY2(
+                std::all_of(families.begin(), families.end(),
+                            [&cjk](const QString& family) {
+                                return !family.contains(QLatin1String("WenQuanYi"));
+                            }) &&
+                    std::any_of(families.begin(), families.end(),
+                                [&cjk](const QString& family) { return family.startsWith(cjk); }),
+                qPrintable(families.join(u',')));
+        }
+    }
     const LanguageForTest installed(language);
     TempConfigHome home;
     MessageBoxRecorder boxes;

@@ -105,11 +105,6 @@ void TypeInto(CSorvaneView& view, int id, const QString& text) {
         QTest::keyClicks(combo->lineEdit(), text);
 }
 
-// What a sentence shows of a value put into it: the value, isolated in its own direction.
-QByteArray Isolated(const QByteArray& value) {
-    return "\xe2\x81\xa8" + value + "\xe2\x81\xa9"; // U+2068 ... U+2069
-}
-
 } // namespace
 
 class TestPort : public QObject {
@@ -213,33 +208,33 @@ void TestPort::typedLineText_data() {
     QTest::newRow("blanks around it") << baud << " 250000 " << 250000u << QByteArray();
     QTest::newRow("leading zero") << baud << "0921600" << 921600u << QByteArray();
     QTest::newRow("an item typed") << baud << "1500000" << 1500000u << QByteArray();
-    QTest::newRow("letters") << baud << "fast" << 0u << "\"" + Isolated("fast") + "\"" + notARate;
-    QTest::newRow("zero") << baud << "0" << 0u << "\"" + Isolated("0") + "\"" + notARate;
-    QTest::newRow("minus") << baud << "-9600" << 0u << "\"" + Isolated("-9600") + "\"" + notARate;
-    QTest::newRow("plus") << baud << "+9600" << 0u << "\"" + Isolated("+9600") + "\"" + notARate;
+    QTest::newRow("letters") << baud << "fast" << 0u << "\"" + QByteArray("fast") + "\"" + notARate;
+    QTest::newRow("zero") << baud << "0" << 0u << "\"" + QByteArray("0") + "\"" + notARate;
+    QTest::newRow("minus") << baud << "-9600" << 0u << "\"" + QByteArray("-9600") + "\"" + notARate;
+    QTest::newRow("plus") << baud << "+9600" << 0u << "\"" + QByteArray("+9600") + "\"" + notARate;
     QTest::newRow("beyond 31 bits")
-        << baud << "2147483648" << 0u << "\"" + Isolated("2147483648") + "\"" + notARate;
+        << baud << "2147483648" << 0u << "\"" + QByteArray("2147483648") + "\"" + notARate;
     QTest::newRow("beyond 64 bits") << baud << "99999999999999999999" << 0u
-                                    << "\"" + Isolated("99999999999999999999") + "\"" + notARate;
+                                    << "\"" + QByteArray("99999999999999999999") + "\"" + notARate;
     QTest::newRow("a fraction") << baud << "12.5" << 0u
-                                << "\"" + Isolated("12.5") + "\"" + notARate;
+                                << "\"" + QByteArray("12.5") + "\"" + notARate;
     QTest::newRow("a space inside")
-        << baud << "250 000" << 0u << "\"" + Isolated("250 000") + "\"" + notARate;
-    QTest::newRow("nothing") << baud << "" << 0u << "\"" + Isolated("") + "\"" + notARate;
+        << baud << "250 000" << 0u << "\"" + QByteArray("250 000") + "\"" + notARate;
+    QTest::newRow("nothing") << baud << "" << 0u << "\"" + QByteArray("") + "\"" + notARate;
     QTest::newRow("data bits 7") << int(IDC_COMBO_DATABITS) << "7" << 9600u << QByteArray();
     QTest::newRow("data bits 9") << int(IDC_COMBO_DATABITS) << "9" << 0u
-                                 << "\"" + Isolated("9") +
+                                 << "\"" + QByteArray("9") +
                                         "\" is not a number of data bits: choose 7 or 8.";
     QTest::newRow("stop bits 1.5")
         << int(IDC_COMBO_STOPBITS) << "1.5" << 0u
-        << "\"" + Isolated("1.5") + "\" is not a number of stop bits: choose 1 or 2.";
+        << "\"" + QByteArray("1.5") + "\" is not a number of stop bits: choose 1 or 2.";
     QTest::newRow("stop bits x") << int(IDC_COMBO_STOPBITS) << "x" << 0u
-                                 << "\"" + Isolated("x") +
+                                 << "\"" + QByteArray("x") +
                                         "\" is not a number of stop bits: choose 1 or 2.";
     QTest::newRow("parity in lower case")
         << int(IDC_COMBO_PARITY) << "odd" << 9600u << QByteArray();
     QTest::newRow("mark parity") << int(IDC_COMBO_PARITY) << "Mark" << 0u
-                                 << "\"" + Isolated("Mark") +
+                                 << "\"" + QByteArray("Mark") +
                                         "\" is not a parity: choose one from the Parity list.";
 }
 
@@ -311,9 +306,8 @@ void TestPort::rateTheDriverSetInstead() {
     }
     QVERIFY(!opened);
     QCOMPARE(fixture.boxes.LastText(), "Can not Open Com Port!\nThe device cannot run at " +
-                                           Isolated(typed.toUtf8()) + " baud: its driver set " +
-                                           Isolated(QByteArray::number(applied)) +
-                                           " baud instead.");
+                                           typed.toUtf8() + " baud: its driver set " +
+                                           QByteArray::number(applied) + " baud instead.");
     QCOMPARE(OpenDescriptors(), descriptors);
     platform::TermiosImage after;
     QVERIFY(platform::ReadTermios(fixture.pty.SlaveFd(), after));

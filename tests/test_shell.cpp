@@ -582,7 +582,10 @@ void TestShell::helpInTheUsersLanguage_data() {
         << Variables{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "tr:de"}}
         << QByteArray("Kullanım: sorvane [FILE] [--unregister] [--version] [--help]");
     QTest::newRow("LANGUAGE under C") << Variables{{"LANG", "C"}, {"LANGUAGE", "de"}} << english;
-    QTest::newRow("Taiwan's Chinese") << Variables{{"LANG", "zh_TW.UTF-8"}} << english;
+    QTest::newRow("Taiwan's Chinese")
+        << Variables{{"LANG", "zh_TW.UTF-8"}}
+        << QByteArray("用法：sorvane [FILE] [--unregister] [--version] [--help]");
+    QTest::newRow("Hong Kong's Chinese") << Variables{{"LANG", "zh_HK.UTF-8"}} << english;
     QTest::newRow("unknown") << Variables{{"LANG", "xx_YY.UTF-8"}} << english;
     QTest::newRow("malformed") << Variables{{"LANGUAGE", "::/../"}, {"LANG", "@"}} << english;
 }

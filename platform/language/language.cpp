@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,11 @@ bool Install(const QString& file, const QString& folder) {
         return false;
     Installed().push_back(std::move(translator));
     return true;
+}
+
+bool& RightToLeftInstalled() {
+    static bool rightToLeft = false; // set with the catalogues, on the user interface thread
+    return rightToLeft;
 }
 
 void RemoveInstalled() {
@@ -144,6 +150,7 @@ QString InstallTranslations(const QStringList& requested, const QString& folder)
         QLocale::setDefault(QLocale(englishAsked));
     else
         QLocale::setDefault(QLocale::system());
+    RightToLeftInstalled() = direction == Qt::RightToLeft;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(direction);
     return chosen;
@@ -158,6 +165,16 @@ QString Tr(const char* source, int count) {
 }
 
 QString Isolated(const QString& value) {
+    // Only where directions can mix: a left-to-right sentence around a left-to-right or neutral
+    // value reads right as it is, and stays the same bytes for whoever reads it (a log, a test).
+    const bool rightToLeftValue = std::any_of(value.begin(), value.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL ||
+               direction == QChar::DirRLE || direction == QChar::DirRLO ||
+               direction == QChar::DirRLI;
+    });
+    if (!RightToLeftInstalled() && !rightToLeftValue)
+        return value;
     // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE: the value's own first letter sets its
     // direction, and digits alone read left to right.
     return QChar(0x2068) + value + QChar(0x2069);

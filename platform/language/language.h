@@ -53,7 +53,8 @@ QString Tr(const char* source, int count);
 
 // A value to put into a sentence (what the user typed, a device's name, a number), isolated so
 // it keeps its own direction inside a sentence of the other: "250000" reads left to right in an
-// Arabic sentence, and an Arabic word stays whole in an English one.
+// Arabic sentence, and an Arabic word stays whole in an English one. Where neither the language
+// nor the value is right to left, the value as it is: nothing can mix.
 QString Isolated(const QString& value);
 
 } // namespace platform::language

@@ -58,7 +58,12 @@ CString CFileException::GetErrorMessage() const {
     const qsizetype at = text.indexOf(QLatin1String("%1"));
     if (at < 0)
         return text.toUtf8();
-    return text.left(at).toUtf8() + m_strFileName + text.mid(at + 2).toUtf8();
+    // The name keeps its own direction in a sentence of the other (its bytes kept as they are).
+    const QString name = QString::fromLocal8Bit(m_strFileName);
+    if (platform::language::Isolated(name) == name)
+        return text.left(at).toUtf8() + m_strFileName + text.mid(at + 2).toUtf8();
+    return text.left(at).toUtf8() + QString(QChar(0x2068)).toUtf8() + m_strFileName +
+           QString(QChar(0x2069)).toUtf8() + text.mid(at + 2).toUtf8();
 }
 
 CFile::~CFile() {

@@ -28,6 +28,10 @@ QFont FormFont() {
 // A drop-down combo's closed height; the template gives the height of its dropped list.
 constexpr int kComboClosedHeight = 12;
 
+// What a grown control leaves free: to the form's edge (dialog units), to another control (pixels).
+constexpr int kFormMargin = 2;
+constexpr int kControlGap = 2;
+
 QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     // The English text as the template has it; what the user reads is its translation.
     const QString text = QString::fromUtf8(item.text ? item.text : "");
@@ -114,6 +118,7 @@ CFormView::~CFormView() {
 
 void CFormView::BuildControls(const DialogTemplate& form) {
     int group = 0;
+    QList<RoomItem>& room = m_room;
     for (const ControlTemplate& item : form.controls) {
         QWidget* control = CreateControl(item, this);
         if (item.style & kGroup)
@@ -123,14 +128,14 @@ void CFormView::BuildControls(const DialogTemplate& form) {
         if (qobject_cast<QAbstractButton*>(control))
             control->installEventFilter(this);
         const int height = item.kind == ControlKind::ComboBox ? kComboClosedHeight : item.cy;
-        // A right-to-left language reads the form from the right: the template mirrored, each
-        // label on the right of its field. What the device sends and what the user types to
-        // send are bytes, not words: they read left to right in every language.
-        const int width = DluToPixelsX(item.cx);
-        int x = DluToPixelsX(item.x);
-        if (layoutDirection() == Qt::RightToLeft)
-            x = this->width() - x - width;
-        control->setGeometry(x, DluToPixelsY(item.y), width, DluToPixelsY(height));
+        const QRect rect(DluToPixelsX(item.x), DluToPixelsY(item.y), DluToPixelsX(item.cx),
+                         DluToPixelsY(height));
+        control->setGeometry(rect);
+        const bool words =
+            !(item.style & kDataText) &&
+            (item.kind == ControlKind::Static || item.kind == ControlKind::CheckBox ||
+             item.kind == ControlKind::PushButton || item.kind == ControlKind::ComboBox);
+        room.append({control, rect, item.kind == ControlKind::GroupBox, words});
         if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit ||
             (item.style & kDataText))
             control->setLayoutDirection(Qt::LeftToRight);
@@ -145,6 +150,21 @@ void CFormView::BuildControls(const DialogTemplate& form) {
             control->setObjectName(QStringLiteral("control%1").arg(item.id));
             m_controls.insert(item.id, control);
         }
+    }
+    GiveRoomToWords();
+}
+
+void CFormView::GiveRoomToWords() {
+    // The words of the user's language take the free space they need; English fits as written.
+    GiveRoom(m_room, rect(), DluToPixelsX(kFormMargin), kControlGap);
+    // A right-to-left language reads the form from the right: the template mirrored, each label
+    // on the right of its field. What the device sends and what the user types to send are
+    // bytes, not words: they read left to right in every language (above).
+    for (const RoomItem& item : std::as_const(m_room)) {
+        QRect placed = item.rect;
+        if (layoutDirection() == Qt::RightToLeft)
+            placed.moveLeft(width() - item.rect.left() - item.rect.width());
+        item.control->setGeometry(placed);
     }
 }
 
@@ -174,9 +194,14 @@ bool CFormView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
-                     : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
-                                                                   : 0;
+    // Left and right go where the arrow points on the form as shown: on a mirrored form the
+    // next control in the tab order stands to the left.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const int forward = mirrored ? Qt::Key_Left : Qt::Key_Right;
+    const int back = mirrored ? Qt::Key_Right : Qt::Key_Left;
+    const int step = (key == Qt::Key_Down || key == forward) ? 1
+                     : (key == Qt::Key_Up || key == back)    ? -1
+                                                             : 0;
     auto* from = qobject_cast<QWidget*>(watched);
     if (step == 0 || !from || static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
         return QWidget::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/form_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_call.h"
 
@@ -73,6 +74,9 @@ protected:
     // Arrow keys on a button or check box move the focus within its group, as in a dialog.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ConnectMessageMap(std::span<const MessageMapEntry> map);
+    // Gives each control the room its words need in the user's language (platform/ui/form_room.h):
+    // once the controls are built, and again once the combo boxes hold their choices.
+    void GiveRoomToWords();
 
 private:
     void BuildControls(const platform::ui::DialogTemplate& form);
@@ -81,8 +85,9 @@ private:
 
     CString m_appTitle;
     QHash<int, QWidget*> m_controls;
-    QList<QWidget*> m_order;        // every control, in template order
-    QHash<QWidget*, int> m_groupOf; // a group starts at each control with the group style
+    QList<QWidget*> m_order;              // every control, in template order
+    QHash<QWidget*, int> m_groupOf;       // a group starts at each control with the group style
+    QList<platform::ui::RoomItem> m_room; // each control's place, the form read left to right
     std::span<const MessageMapEntry> m_messageMap;
     int m_exchangeDepth = 0;
     bool m_destroyed = false;

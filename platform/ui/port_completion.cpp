@@ -2,6 +2,7 @@
 
 #include "platform/language/language.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
 #include <QEvent>
@@ -99,6 +100,9 @@ void AttachPortCompletion(QWidget* widget) {
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     edit->setCompleter(completer);
+    // Device names read left to right in every language, as the box they complete does: the
+    // list stands under the box's start, its names at their start.
+    completer->popup()->setLayoutDirection(Qt::LeftToRight);
     // Set before the completer looks at the new text (the box tells it after this signal).
     QObject::connect(edit, &QLineEdit::textEdited, completer, [completer](const QString& text) {
         completer->setCompletionRole(text.startsWith(QLatin1Char('/')) ? kPathRole : kNameRole);

@@ -462,8 +462,9 @@ QString AccessibleNameFor(const QString& pattern, const QString& caption, int li
                        ? platform::language::Tr(source.constData(), caption.toInt())
                        : platform::language::Tr(source.constData());
     if (line != 0)
-        name.replace(QLatin1String("%2"), QString::number(line));
-    return name.contains(QLatin1String("%1")) ? name.arg(caption) : name;
+        name.replace(QLatin1String("%2"), platform::language::Isolated(QString::number(line)));
+    return name.contains(QLatin1String("%1")) ? name.arg(platform::language::Isolated(caption))
+                                              : name;
 }
 
 } // namespace platform::ui

@@ -195,27 +195,27 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ بيانات مستلمة ]</translation>
+        <translation>[ البيانات المستقبلة ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation>إعدادات المنفذ التسلسلي</translation>
+        <translation>إعدادات منفذ COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>البود</translation>
+        <translation>معدل البود</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>بت بيانات</translation>
+        <translation>بتات البيانات</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>تكافؤ</translation>
+        <translation>التكافؤ</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>بت توقف</translation>
+        <translation>بتات التوقف</translation>
     </message>
     <message>
         <source>Device</source>
@@ -227,7 +227,7 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>صيغة Rx</translation>
+        <translation>صيغة الاستقبال</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -243,7 +243,7 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ الإرسال ]</translation>
+        <translation>[ بيانات الإرسال ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -271,7 +271,7 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>Interval</source>
-        <translation>الفاصل</translation>
+        <translation>فاصل زمني</translation>
     </message>
     <message>
         <source>ms</source>
@@ -287,11 +287,11 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>السطر %2 للإرسال</translation>
+        <translation>سطر الإرسال %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation>صيغة السطر %2: %1</translation>
+        <translation>صيغة سطر الإرسال %2: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
@@ -299,7 +299,7 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     </message>
     <message>
         <source>Received data</source>
-        <translation>البيانات المستلمة</translation>
+        <translation>البيانات المستقبلة</translation>
     </message>
     <message>
         <source>Receive activity</source>
@@ -312,9 +312,9 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
     <message numerus="yes">
         <source>Sent %n times</source>
         <translation>
+            <numerusform>عدد مرات الإرسال: %n</numerusform>
             <numerusform>تم الإرسال %n مرة</numerusform>
-            <numerusform>تم الإرسال %n مرة</numerusform>
-            <numerusform>تم الإرسال %n مرتين</numerusform>
+            <numerusform>عدد مرات الإرسال: %n</numerusform>
             <numerusform>تم الإرسال %n مرات</numerusform>
             <numerusform>تم الإرسال %n مرة</numerusform>
             <numerusform>تم الإرسال %n مرة</numerusform>
@@ -565,9 +565,9 @@ Toggle StatusBar</source>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
         <translation>
+            <numerusform>انتهت جولة الإرسال: عدد مرات الإرسال %n.</numerusform>
             <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
-            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
-            <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرتين.</numerusform>
+            <numerusform>انتهت جولة الإرسال: عدد مرات الإرسال %n.</numerusform>
             <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرات.</numerusform>
             <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
             <numerusform>انتهت جولة الإرسال: تم الإرسال %n مرة.</numerusform>
@@ -607,7 +607,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
-        <translation>«%1» ليس معدل بود صالحًا: اكتب عددًا صحيحًا من 1 إلى 2147483647.</translation>
+        <translation>«%1» ليس قيمة صالحة لمعدل البود: اكتب عددًا صحيحًا من 1 إلى 2147483647.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
@@ -619,7 +619,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
-        <translation>«%1» ليس من قيم التكافؤ: اختر قيمة من قائمة «تكافؤ».</translation>
+        <translation>«%1» ليس من قيم التكافؤ: اختر قيمة من قائمة «التكافؤ».</translation>
     </message>
     <message>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>

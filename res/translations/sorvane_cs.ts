@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Testovací terminál sériového portu</translation>
+        <translation>Testovací terminál pro jeden sériový port</translation>
     </message>
     <message>
         <source>OK</source>
@@ -91,7 +91,7 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation>Zařízení nepodporuje tyto komunikační parametry.</translation>
+        <translation>Zařízení nepodporuje tyto parametry linky.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
@@ -163,11 +163,11 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Spustit</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Zas&amp;tavit</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
@@ -203,11 +203,11 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Rychlost</translation>
+        <translation>Přenosová rychlost</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Bity dat</translation>
+        <translation>Datové bity</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -219,7 +219,7 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>Device</source>
-        <translation>Port</translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -227,7 +227,7 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Formát Rx</translation>
+        <translation>Formát příjmu</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -243,7 +243,7 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Odesílání ]</translation>
+        <translation>[ Data k odeslání ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -605,7 +605,7 @@ Přepnout stavový řádek</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
-        <translation>„%1“ není platný počet bitů dat: vyberte 7 nebo 8.</translation>
+        <translation>„%1“ není platný počet datových bitů: vyberte 7 nebo 8.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Ein Testterminal für einen COM-Port</translation>
+        <translation>Ein Testterminal für eine serielle Schnittstelle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -196,7 +196,7 @@ Gerätenamen: ein Pfad (/dev/ttyUSB0), ein Name unter /dev (ttyUSB0), COMn für
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Empfangsdaten ]</translation>
+        <translation>[ Empfangene Daten ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -212,7 +212,7 @@ Gerätenamen: ein Pfad (/dev/ttyUSB0), ein Name unter /dev (ttyUSB0), COMn für
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parity</translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -612,7 +612,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
-        <translation>„%1“ ist keine gültige Parität: Wählen Sie einen Eintrag aus der Liste „Parity“.</translation>
+        <translation>„%1“ ist keine gültige Parität: Wählen Sie einen Eintrag aus der Liste „Parität“.</translation>
     </message>
     <message>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Terminal de prueba para puerto serie</translation>
+        <translation>Terminal de prueba para un puerto serie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -196,7 +196,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Recepción ]</translation>
+        <translation>[ Datos recibidos ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -204,23 +204,23 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Baudios</translation>
+        <translation>Velocidad en baudios</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Datos</translation>
+        <translation>Bits de datos</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parity</translation>
+        <translation>Paridad</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Stop</translation>
+        <translation>Bits de parada</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Puerto</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -228,7 +228,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Modo Rx</translation>
+        <translation>Formato de recepción</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -244,7 +244,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Envío ]</translation>
+        <translation>[ Datos para enviar ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -272,7 +272,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>Interval</source>
-        <translation>Periodo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>ms</source>
@@ -288,7 +288,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Línea %2 para enviar</translation>
+        <translation>Línea de envío %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -323,7 +323,7 @@ COMn para /dev/ttyS(n-1), o loop:// para un puerto de bucle integrado.
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation>Periodo (ms)</translation>
+        <translation>Intervalo (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
@@ -596,7 +596,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Parar</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
@@ -612,7 +612,7 @@ Barra de estado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
-        <translation>«%1» no es una paridad válida: elija una opción de la lista «Parity».</translation>
+        <translation>«%1» no es una paridad válida: elija una opción de la lista «Paridad».</translation>
     </message>
     <message>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>

@@ -45,7 +45,7 @@ Device names: a path (/dev/ttyUSB0), a name under /dev (ttyUSB0), COMn for
 Sorvane, un terminal de test pour un port série.
 
   FILE          ouvrir FILE comme document (il doit exister et être lisible)
-  --unregister  supprimer les réglages enregistrés de Sorvane et quitter
+  --unregister  supprimer les paramètres enregistrés de Sorvane et quitter
                 (aussi /Unregister)
   --version     afficher la version et quitter
   --help        afficher ce texte et quitter
@@ -204,11 +204,11 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Vitesse</translation>
+        <translation>Vitesse en bauds</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Données</translation>
+        <translation>Bits de données</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -216,11 +216,11 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Stop</translation>
+        <translation>Bits de stop</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Port</translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -228,7 +228,7 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Format Rx</translation>
+        <translation>Format de réception</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -244,7 +244,7 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Émission ]</translation>
+        <translation>[ Données à envoyer ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -272,7 +272,7 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Interval</source>
-        <translation>Période</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>ms</source>
@@ -288,7 +288,7 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Ligne %2 à envoyer</translation>
+        <translation>Ligne d&apos;envoi %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -323,7 +323,7 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation>Période (ms)</translation>
+        <translation>Intervalle (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port

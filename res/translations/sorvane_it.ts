@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Terminale di prova per porta seriale</translation>
+        <translation>Terminale di prova per una porta seriale</translation>
     </message>
     <message>
         <source>OK</source>
@@ -204,11 +204,11 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Velocità</translation>
+        <translation>Velocità in baud</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Bit dati</translation>
+        <translation>Bit di dati</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -216,11 +216,11 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Bit stop</translation>
+        <translation>Bit di stop</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Porta</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -228,7 +228,7 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Modo Rx</translation>
+        <translation>Formato di ricezione</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -244,7 +244,7 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Invio dati ]</translation>
+        <translation>[ Dati da inviare ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -272,7 +272,7 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Interval</source>
-        <translation>Periodo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>ms</source>
@@ -288,7 +288,7 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Riga %2 da inviare</translation>
+        <translation>Riga di invio %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -323,7 +323,7 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation>Periodo (ms)</translation>
+        <translation>Intervallo (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
@@ -448,7 +448,7 @@ Dividi</translation>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation>Mostra le informazioni sul programma, il numero di versione e il copyright
+        <translation>Mostra informazioni sul programma, numero di versione e copyright
 Informazioni</translation>
     </message>
     <message>
@@ -513,7 +513,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation>Ingrandisce la finestra a schermo intero</translation>
+        <translation>Ingrandisce la finestra alla dimensione massima</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
@@ -604,7 +604,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
-        <translation>«%1» non è un numero di bit dati valido: scegli 7 o 8.</translation>
+        <translation>«%1» non è un numero di bit di dati valido: scegli 7 o 8.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>単一シリアルポート用テスト端末</translation>
+        <translation>単一シリアルポート用のテスト端末</translation>
     </message>
     <message>
         <source>OK</source>
@@ -199,7 +199,7 @@ Sorvane: 単一シリアルポート用のテスト端末です。
     </message>
     <message>
         <source>Com Port Setting</source>
-        <translation>COMポート設定</translation>
+        <translation>COM ポート設定</translation>
     </message>
     <message>
         <source>Baudrate</source>
@@ -211,19 +211,19 @@ Sorvane: 単一シリアルポート用のテスト端末です。
     </message>
     <message>
         <source>Parity</source>
-        <translation>ﾊﾟﾘﾃｨ</translation>
+        <translation>パリティ</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>停止ビット</translation>
+        <translation>ストップ ビット</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>ポート</translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation>COMを開く</translation>
+        <translation>ポートを開く</translation>
     </message>
     <message>
         <source>Rx Format</source>
@@ -231,7 +231,7 @@ Sorvane: 単一シリアルポート用のテスト端末です。
     </message>
     <message>
         <source>Close Com</source>
-        <translation>COMを閉じる</translation>
+        <translation>ポートを閉じる</translation>
     </message>
     <message>
         <source>RTS</source>
@@ -287,15 +287,15 @@ Sorvane: 単一シリアルポート用のテスト端末です。
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>送信する %2 行目</translation>
+        <translation>送信行 %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation>%2 行目の形式: %1</translation>
+        <translation>送信行 %2 の形式: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation>%2 行目を%1</translation>
+        <translation>送信行 %2 を%1</translation>
     </message>
     <message>
         <source>Received data</source>
@@ -511,7 +511,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation>ウィンドウを最大表示にします</translation>
+        <translation>ウィンドウを最大化します</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
@@ -605,7 +605,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
-        <translation>「%1」は有効な停止ビット数ではありません。1 または 2 を選んでください。</translation>
+        <translation>「%1」は有効なストップ ビット数ではありません。1 または 2 を選んでください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>

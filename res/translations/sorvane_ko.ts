@@ -195,7 +195,7 @@ Sorvane: 직렬 포트 하나를 위한 테스트 터미널입니다.
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[수신 데이터]</translation>
+        <translation>[ 수신 데이터 ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -203,11 +203,11 @@ Sorvane: 직렬 포트 하나를 위한 테스트 터미널입니다.
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>통신속도</translation>
+        <translation>통신 속도</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>데이터</translation>
+        <translation>데이터 비트</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -243,7 +243,7 @@ Sorvane: 직렬 포트 하나를 위한 테스트 터미널입니다.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[전송 데이터]</translation>
+        <translation>[ 전송 데이터 ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -287,15 +287,15 @@ Sorvane: 직렬 포트 하나를 위한 테스트 터미널입니다.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>전송할 %2번 줄</translation>
+        <translation>전송 줄 %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation>%2번 줄 형식: %1</translation>
+        <translation>전송 줄 %2 형식: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
-        <translation>%2번 줄 %1</translation>
+        <translation>전송 줄 %2 %1</translation>
     </message>
     <message>
         <source>Received data</source>
@@ -569,7 +569,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation>txt 파일 (*.txt)</translation>
+        <translation>텍스트 파일 (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
@@ -597,7 +597,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
-        <translation>“%1” 값은 올바른 통신속도가 아닙니다. 1부터 2147483647까지의 정수를 입력하세요.</translation>
+        <translation>“%1” 값은 올바른 통신 속도가 아닙니다. 1부터 2147483647까지의 정수를 입력하세요.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>

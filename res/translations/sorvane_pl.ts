@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Terminal testowy portu szeregowego</translation>
+        <translation>Terminal testowy jednego portu szeregowego</translation>
     </message>
     <message>
         <source>OK</source>
@@ -163,11 +163,11 @@ Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Rozpocznij</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Zatrzymaj</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>&amp;About Sorvane...</source>
@@ -203,23 +203,23 @@ Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Prędkość</translation>
+        <translation>Prędkość transmisji</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Dł. słowa</translation>
+        <translation>Bity danych</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parz.</translation>
+        <translation>Parzystość</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Bit stopu</translation>
+        <translation>Bity stopu</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Port</translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -227,7 +227,7 @@ Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Format Rx</translation>
+        <translation>Format odbioru</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -243,7 +243,7 @@ Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Nadawanie ]</translation>
+        <translation>[ Dane do wysłania ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -589,7 +589,7 @@ Przełącz pasek stanu</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Nieparz.</translation>
+        <translation>Nieparzysta</translation>
     </message>
     <message>
         <source>Even</source>
@@ -605,7 +605,7 @@ Przełącz pasek stanu</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
-        <translation>„%1” nie jest prawidłową długością słowa: wybierz 7 lub 8.</translation>
+        <translation>„%1” nie jest prawidłową liczbą bitów danych: wybierz 7 lub 8.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Terminal de teste para porta serial</translation>
+        <translation>Terminal de teste para uma porta serial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -196,7 +196,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Recepção ]</translation>
+        <translation>[ Dados recebidos ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -204,23 +204,23 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Baudrate</translation>
+        <translation>Taxa de transmissão</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Dados</translation>
+        <translation>Bits de dados</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parity</translation>
+        <translation>Paridade</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Stop</translation>
+        <translation>Bits de parada</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Porta</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -228,7 +228,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Modo Rx</translation>
+        <translation>Formato de recepção</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -244,7 +244,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Envio ]</translation>
+        <translation>[ Dados para envio ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -272,7 +272,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>Interval</source>
-        <translation>Período</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>ms</source>
@@ -288,7 +288,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Linha %2 para enviar</translation>
+        <translation>Linha de envio %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -313,7 +313,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     <message numerus="yes">
         <source>Sent %n times</source>
         <translation>
-            <numerusform>Enviado %n vez</numerusform>
+            <numerusform>Total de envios: %n</numerusform>
             <numerusform>Enviado %n vezes</numerusform>
         </translation>
     </message>
@@ -323,7 +323,7 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
     </message>
     <message>
         <source>Interval (ms)</source>
-        <translation>Período (ms)</translation>
+        <translation>Intervalo (ms)</translation>
     </message>
     <message>
         <source>Test Program for Serial Port
@@ -562,7 +562,7 @@ Barra de status</translation>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
         <translation>
-            <numerusform>Série de envios concluída: enviado %n vez.</numerusform>
+            <numerusform>Série de envios concluída. Total de envios: %n.</numerusform>
             <numerusform>Série de envios concluída: enviado %n vezes.</numerusform>
         </translation>
     </message>
@@ -600,7 +600,7 @@ Barra de status</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
-        <translation>“%1” não é um baudrate válido: digite um número inteiro de 1 a 2147483647.</translation>
+        <translation>“%1” não é uma taxa de transmissão válida: digite um número inteiro de 1 a 2147483647.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
@@ -612,7 +612,7 @@ Barra de status</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
-        <translation>“%1” não é uma paridade válida: escolha uma opção da lista “Parity”.</translation>
+        <translation>“%1” não é uma paridade válida: escolha uma opção da lista “Paridade”.</translation>
     </message>
     <message>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>

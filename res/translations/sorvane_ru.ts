@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Тестовый терминал для COM-порта</translation>
+        <translation>Тестовый терминал для одного последовательного порта</translation>
     </message>
     <message>
         <source>OK</source>
@@ -91,7 +91,7 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation>Устройство не поддерживает эти параметры связи.</translation>
+        <translation>Устройство не поддерживает эти параметры линии.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
@@ -195,7 +195,7 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Приём ]</translation>
+        <translation>[ Принятые данные ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -207,31 +207,31 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Данные</translation>
+        <translation>Биты данных</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Чётн.</translation>
+        <translation>Чётность</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Стоп-биты</translation>
+        <translation>Стоповые биты</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Порт</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Open Com</source>
-        <translation>Открыть COM</translation>
+        <translation>Открыть порт</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Формат Rx</translation>
+        <translation>Формат приёма</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation>Закрыть COM</translation>
+        <translation>Закрыть порт</translation>
     </message>
     <message>
         <source>RTS</source>
@@ -243,7 +243,7 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Передача ]</translation>
+        <translation>[ Данные для посылки ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -259,7 +259,7 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>Send Counter</source>
-        <translation>Счётчик</translation>
+        <translation>Послано</translation>
     </message>
     <message>
         <source>0</source>
@@ -287,7 +287,7 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Строка %2 для отправки</translation>
+        <translation>Строка %2 для посылки</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -307,14 +307,14 @@ Sorvane — тестовый терминал для одного последо
     </message>
     <message>
         <source>Send progress</source>
-        <translation>Ход передачи</translation>
+        <translation>Ход посылки</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
         <translation>
-            <numerusform>Отправлено %n раз</numerusform>
-            <numerusform>Отправлено %n раза</numerusform>
-            <numerusform>Отправлено %n раз</numerusform>
+            <numerusform>Послано %n раз</numerusform>
+            <numerusform>Послано %n раза</numerusform>
+            <numerusform>Послано %n раз</numerusform>
         </translation>
     </message>
     <message>
@@ -513,7 +513,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation>Развернуть окно на весь экран</translation>
+        <translation>Развернуть окно до максимального размера</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
@@ -549,7 +549,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation>Данные для отправки слишком длинные (не более 4096 байт).</translation>
+        <translation>Данные для посылки слишком длинные (не более 4096 байт).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
@@ -562,9 +562,9 @@ Toggle StatusBar</source>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
         <translation>
-            <numerusform>Отправка завершена: отправлено %n раз.</numerusform>
-            <numerusform>Отправка завершена: отправлено %n раза.</numerusform>
-            <numerusform>Отправка завершена: отправлено %n раз.</numerusform>
+            <numerusform>Серия посылок завершена: послано %n раз.</numerusform>
+            <numerusform>Серия посылок завершена: послано %n раза.</numerusform>
+            <numerusform>Серия посылок завершена: послано %n раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -601,7 +601,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
-        <translation>«%1» не является допустимой скоростью в бодах: введите целое число от 1 до 2147483647.</translation>
+        <translation>«%1» не является допустимой скоростью: введите целое число от 1 до 2147483647.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
@@ -609,7 +609,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
-        <translation>«%1» не является допустимым числом стоп-битов: выберите 1 или 2.</translation>
+        <translation>«%1» не является допустимым числом стоповых битов: выберите 1 или 2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>

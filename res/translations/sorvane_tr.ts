@@ -195,7 +195,7 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Gelen Veri ]</translation>
+        <translation>[ Alınan Veri ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -203,11 +203,11 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Baud</translation>
+        <translation>Baud Hızı</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Veri Biti</translation>
+        <translation>Veri Bitleri</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -215,7 +215,7 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Stop Biti</translation>
+        <translation>Stop Bitleri</translation>
     </message>
     <message>
         <source>Device</source>
@@ -223,15 +223,15 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Open Com</source>
-        <translation>COM Aç</translation>
+        <translation>Portu Aç</translation>
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Rx Biçimi</translation>
+        <translation>Alım Biçimi</translation>
     </message>
     <message>
         <source>Close Com</source>
-        <translation>COM Kapat</translation>
+        <translation>Portu Kapat</translation>
     </message>
     <message>
         <source>RTS</source>
@@ -243,7 +243,7 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Giden Veri ]</translation>
+        <translation>[ Gönderilecek Veri ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -259,7 +259,7 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Send Counter</source>
-        <translation>Gönderimler</translation>
+        <translation>Gönderilen</translation>
     </message>
     <message>
         <source>0</source>
@@ -287,11 +287,11 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Gönderilecek satır %2</translation>
+        <translation>Gönderim satırı %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation>Satır %2 biçimi: %1</translation>
+        <translation>Gönderim satırı %2 biçimi: %1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
@@ -299,7 +299,7 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
     </message>
     <message>
         <source>Received data</source>
-        <translation>Gelen veri</translation>
+        <translation>Alınan veri</translation>
     </message>
     <message>
         <source>Receive activity</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A test terminal for one serial port</source>
-        <translation>Тестовий термінал для COM-порту</translation>
+        <translation>Тестовий термінал для одного послідовного порту</translation>
     </message>
     <message>
         <source>OK</source>
@@ -91,7 +91,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>The device does not support these line settings.</source>
-        <translation>Пристрій не підтримує ці параметри зв’язку.</translation>
+        <translation>Пристрій не підтримує ці параметри лінії.</translation>
     </message>
     <message>
         <source>The device is not a serial port.</source>
@@ -195,7 +195,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>[ Received Data ]</source>
-        <translation>[ Прийом ]</translation>
+        <translation>[ Прийняті дані ]</translation>
     </message>
     <message>
         <source>Com Port Setting</source>
@@ -203,23 +203,23 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Бод</translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Біт даних</translation>
+        <translation>Біти даних</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Парн.</translation>
+        <translation>Парність</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation>Стоп-біти</translation>
+        <translation>Стопові біти</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Порт</translation>
+        <translation>Пристрій</translation>
     </message>
     <message>
         <source>Open Com</source>
@@ -227,7 +227,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Rx Format</source>
-        <translation>Формат Rx</translation>
+        <translation>Формат прийому</translation>
     </message>
     <message>
         <source>Close Com</source>
@@ -243,7 +243,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>[ Send Data ]</source>
-        <translation>[ Передача ]</translation>
+        <translation>[ Дані для посилання ]</translation>
     </message>
     <message>
         <source>Format</source>
@@ -259,7 +259,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Send Counter</source>
-        <translation>Лічильник</translation>
+        <translation>Послано</translation>
     </message>
     <message>
         <source>0</source>
@@ -287,7 +287,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>Рядок %2 для надсилання</translation>
+        <translation>Рядок %2 для посилання</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
@@ -299,7 +299,7 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Received data</source>
-        <translation>Отримані дані</translation>
+        <translation>Прийняті дані</translation>
     </message>
     <message>
         <source>Receive activity</source>
@@ -307,14 +307,14 @@ Sorvane — тестовий термінал для одного послідо
     </message>
     <message>
         <source>Send progress</source>
-        <translation>Хід передачі</translation>
+        <translation>Хід посилання</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n times</source>
         <translation>
-            <numerusform>Надіслано %n раз</numerusform>
-            <numerusform>Надіслано %n рази</numerusform>
-            <numerusform>Надіслано %n разів</numerusform>
+            <numerusform>Послано %n раз</numerusform>
+            <numerusform>Послано %n рази</numerusform>
+            <numerusform>Послано %n разів</numerusform>
         </translation>
     </message>
     <message>
@@ -513,7 +513,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Enlarge the window to full size</source>
-        <translation>Розгорнути вікно на весь екран</translation>
+        <translation>Розгорнути вікно до максимального розміру</translation>
     </message>
     <message>
         <source>Switch to the next document window</source>
@@ -549,7 +549,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
-        <translation>Дані для надсилання задовгі (не більше 4096 байтів).</translation>
+        <translation>Дані для посилання задовгі (не більше 4096 байтів).</translation>
     </message>
     <message>
         <source>%1 is open.</source>
@@ -562,9 +562,9 @@ Toggle StatusBar</source>
     <message numerus="yes">
         <source>Send run ended: sent %n times.</source>
         <translation>
-            <numerusform>Надсилання завершено: надіслано %n раз.</numerusform>
-            <numerusform>Надсилання завершено: надіслано %n рази.</numerusform>
-            <numerusform>Надсилання завершено: надіслано %n разів.</numerusform>
+            <numerusform>Посилання завершено: послано %n раз.</numerusform>
+            <numerusform>Посилання завершено: послано %n рази.</numerusform>
+            <numerusform>Посилання завершено: послано %n разів.</numerusform>
         </translation>
     </message>
     <message>
@@ -601,7 +601,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a baud rate: type a whole number from 1 to 2147483647.</source>
-        <translation>«%1» не є допустимою швидкістю в бодах: введіть ціле число від 1 до 2147483647.</translation>
+        <translation>«%1» не є допустимою швидкістю: введіть ціле число від 1 до 2147483647.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of data bits: choose 7 or 8.</source>
@@ -609,7 +609,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of stop bits: choose 1 or 2.</source>
-        <translation>«%1» не є допустимою кількістю стоп-бітів: виберіть 1 або 2.</translation>
+        <translation>«%1» не є допустимою кількістю стопових бітів: виберіть 1 або 2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>

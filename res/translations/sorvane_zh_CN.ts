@@ -287,11 +287,11 @@ Sorvane，用于单个串口的测试终端。
     </message>
     <message>
         <source>Line %2 to send</source>
-        <translation>要发送的第 %2 行</translation>
+        <translation>发送行 %2</translation>
     </message>
     <message>
         <source>Format of line %2: %1</source>
-        <translation>第 %2 行的格式：%1</translation>
+        <translation>发送行 %2 的格式：%1</translation>
     </message>
     <message>
         <source>%1 line %2</source>
@@ -299,7 +299,7 @@ Sorvane，用于单个串口的测试终端。
     </message>
     <message>
         <source>Received data</source>
-        <translation>接收的数据</translation>
+        <translation>接收数据</translation>
     </message>
     <message>
         <source>Receive activity</source>
@@ -535,15 +535,15 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>Please Open COM Port</source>
-        <translation>请打开 COM 端口</translation>
+        <translation>请打开串口</translation>
     </message>
     <message>
         <source>Can not Open Com Port!</source>
-        <translation>无法打开 COM 端口！</translation>
+        <translation>无法打开串口！</translation>
     </message>
     <message>
         <source>Com Port Disconnected!</source>
-        <translation>COM 端口已断开！</translation>
+        <translation>串口已断开！</translation>
     </message>
     <message>
         <source>Send data is too long (at most 4096 bytes).</source>
@@ -569,7 +569,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>txt FILE (*.txt)</source>
-        <translation>txt 文件 (*.txt)</translation>
+        <translation>文本文件 (*.txt)</translation>
     </message>
     <message>
         <source>ALL FILE (*.*)</source>
@@ -609,7 +609,7 @@ Toggle StatusBar</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a parity: choose one from the Parity list.</source>
-        <translation>“%1”不是有效的校验位设置：请从“校验位”列表中选择一项。</translation>
+        <translation>“%1”不是有效的校验位：请从“校验位”列表中选择一项。</translation>
     </message>
     <message>
         <source>The device cannot run at %1 baud: its driver set %2 baud instead.</source>

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the catalogues complete: every text the program marks is in each catalogue (a refresh
-from the sources neither adds nor drops an entry), no entry is unfinished or empty, and each
-translation keeps its source's placeholders (%1, %2, %n), its prompt and tooltip apart, its
-mnemonic and the keys after a tab.
+from the sources neither adds nor drops an entry), no entry is unfinished or empty, each count
+has as many plural forms as the language has (as Qt counts them), and each translation keeps its
+source's placeholders (%1, %2, %n), its prompt and tooltip apart, its mnemonic, the keys after a
+tab and a file dialog's patterns at its end ("All Files (*.*)").
 Usage: check_catalogues.py [catalogue folder]  (res/translations unless given)."""
 
 import re
@@ -15,6 +16,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")
+# A file dialog reads a filter's patterns from the parentheses that end its name.
+PATTERNS = re.compile(r"\(([^()]*\*[^()]*)\)$")
+LUPDATE = next((str(path) for path in [Path("/usr/lib/qt6/bin/lupdate")] if path.exists()),
+               shutil.which("lupdate") or "lupdate")
 
 
 def messages(path):
@@ -55,6 +60,9 @@ def entry_faults(language, source, numerus, texts):
             faults.append(f"{where}: the keys after the tab differ")
         if source.count("&") == 1 and text.replace("&&", "").count("&") != 1:
             faults.append(f"{where}: not exactly one mnemonic")
+        patterns = PATTERNS.search(source)
+        if patterns and not text.endswith(patterns.group()):
+            faults.append(f"{where}: does not end with the file patterns {patterns.group()}")
     return faults
 
 
@@ -66,6 +74,18 @@ def refreshed_copy(folder):
     subprocess.run([str(ROOT / "res/translations/refresh.sh"), str(copy)], check=True,
                    timeout=300)
     return copy
+
+
+def plural_forms(language, folder):
+    """How many forms Qt gives a count in `language`: as a catalogue made afresh has them."""
+    path = folder / f"plural_{language}.ts"
+    subprocess.run([LUPDATE, "-silent", "-no-obsolete", "-locations", "none", "-source-language",
+                    "en", "-target-language", language, "-extensions", "cpp,h", "res",
+                    "-ts", str(path)], check=True, timeout=300, cwd=ROOT)
+    counts = {len(list(message.iter("numerusform")))
+              for message in ET.parse(path).getroot().iter("message")
+              if message.get("numerus") == "yes"}
+    return max(counts, default=0)
 
 
 def main():
@@ -86,6 +106,11 @@ def main():
             for source, numerus in sorted(set(committed) - set(fresh)):
                 faults.append(f"{language}: no longer marked in the sources: {source!r}")
             faults += [f"{language}: unfinished: {source!r}" for source in unfinished]
+            forms = plural_forms(language, copy)
+            for (source, numerus), texts in committed.items():
+                if numerus and len(texts) != forms:
+                    faults.append(f"{language}: {source!r} has {len(texts)} plural forms, "
+                                  f"the language has {forms}")
             if language != "en":
                 for (source, numerus), texts in committed.items():
                     faults += entry_faults(language, source, numerus, texts)

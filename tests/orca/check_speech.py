@@ -66,7 +66,7 @@ GERMAN = {
         ("Empfangene Daten", None),
         ("Baudrate", "9600"),
         ("Datenbits", "8"),
-        ("Parity", "Keine"),
+        ("Parität", "Keine"),
         ("Stoppbits", "1"),
         ("Gerät", "COM1"),
         ("COM öffnen", None),
@@ -95,7 +95,7 @@ GERMAN = {
     "is closed": "{} ist geschlossen.",
     "sent once": "Sendelauf beendet: 1-mal gesendet.",
     "flood": "Es ist mehr angekommen, als gelesen werden kann. Zuletzt empfangen: ",
-    "heading": "[ Empfangsdaten ]",
+    "heading": "[ Empfangene Daten ]",
 }
 LANGUAGES = {"en": ENGLISH, "de": GERMAN}
 

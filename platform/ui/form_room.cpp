@@ -1,0 +1,240 @@
+#include "platform/ui/form_room.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::ui {
+namespace {
+
+// The text as drawn: a mnemonic's ampersand is not, a doubled one is one.
+QString Drawn(const QString& text) {
+    QString drawn;
+    drawn.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        drawn.append(text[i]);
+    }
+    return drawn;
+}
+
+QString TextOf(const QWidget* control) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return {};
+}
+
+// What the control takes beside its text: a button's frame and margins, a check box's box.
+QSize Chrome(const QWidget* control) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        return {combo->width() - field.width(), 0};
+    }
+    const QStyle::SubElement contents =
+        qobject_cast<const QCheckBox*>(control)     ? QStyle::SE_CheckBoxContents
+        : qobject_cast<const QPushButton*>(control) ? QStyle::SE_PushButtonContents
+                                                    : QStyle::SE_CustomBase;
+    if (contents == QStyle::SE_CustomBase) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const int margin = label ? 2 * label->margin() : 0;
+        return {margin, margin};
+    }
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QRect room = control->style()->subElementRect(contents, &option, control);
+    return control->size() - room.size();
+}
+
+// Where the text stands in its control, read left to right.
+Qt::Alignment Anchor(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->alignment() & Qt::AlignHorizontal_Mask;
+    if (qobject_cast<const QPushButton*>(control))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+struct Free {
+    int before = 0; // pixels free to the left (or above)
+    int after = 0;  // to the right (or below)
+};
+
+struct Span {
+    int start; // the first pixel
+    int end;   // one past the last
+};
+
+Span Along(QRect rect, Qt::Orientation axis) {
+    return axis == Qt::Horizontal ? Span{rect.left(), rect.left() + rect.width()}
+                                  : Span{rect.top(), rect.top() + rect.height()};
+}
+
+Qt::Orientation Crosswise(Qt::Orientation axis) {
+    return axis == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+}
+
+// The free space around one control: the form's, or its group box's, less every other control.
+class Room {
+public:
+    Room(const QList<RoomItem>& items, qsizetype index, QRect form, int margin, int gap)
+        : m_items(items), m_index(index), m_gap(gap),
+          m_bounds(form.adjusted(margin, margin, -margin, -margin)) {
+        const QRect own = items[index].rect;
+        for (qsizetype j = 0; j < items.size(); ++j)
+            if (j != index && items[j].isGroupBox && items[j].rect.contains(own)) {
+                m_group = j;
+                m_bounds = items[j].rect.adjusted(margin, margin, -margin, -margin);
+            }
+    }
+
+    // What is free on either side of `rect` along `axis`, within its breadth across.
+    Free Beside(QRect rect, Qt::Orientation axis) const {
+        const Span own = Along(rect, axis);
+        const Span breadth = Along(rect, Crosswise(axis));
+        const Span bounds = Along(m_bounds, axis);
+        Free free{own.start - bounds.start, bounds.end - own.end};
+        for (qsizetype j = 0; j < m_items.size(); ++j) {
+            if (j == m_index || j == m_group)
+                continue;
+            const Span other = Along(m_items[j].rect, axis);
+            const Span across = Along(m_items[j].rect, Crosswise(axis));
+            if (across.start >= breadth.end || across.end <= breadth.start)
+                continue;
+            if (other.start >= own.end)
+                free.after = std::min(free.after, other.start - m_gap - own.end);
+            else if (other.end <= own.start)
+                free.before = std::min(free.before, own.start - other.end - m_gap);
+        }
+        return {std::max(free.before, 0), std::max(free.after, 0)};
+    }
+
+private:
+    const QList<RoomItem>& m_items;
+    qsizetype m_index;
+    int m_gap;
+    QRect m_bounds;
+    qsizetype m_group = -1;
+};
+
+// Takes `extra` pixels from the free space on either side, `first` side first, or from both
+// alike for a centred text; returns what it could not take.
+int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor) {
+    if (extra <= 0)
+        return 0;
+    if (anchor & Qt::AlignHCenter) {
+        const int each = std::min({(extra + 1) / 2, free.before, free.after});
+        start -= each;
+        length += 2 * each;
+        return std::max(extra - 2 * each, 0);
+    }
+    const bool afterFirst = !(anchor & Qt::AlignRight);
+    const int first = std::min(extra, afterFirst ? free.after : free.before);
+    const int second = std::min(extra - first, afterFirst ? free.before : free.after);
+    length += first + second;
+    start -= afterFirst ? second : first;
+    return extra - first - second;
+}
+
+} // namespace
+
+namespace {
+
+// A text's size as drawn in `font`: its lines, or wider or lower where a glyph's ink reaches
+// past them (a mark under an Arabic letter may go past the font's descent, a final stroke past
+// the letter's advance).
+QSize LaidOut(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(Drawn(text), font);
+    QTextOption option;
+    option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : 1e6);
+        line.setPosition({0, height});
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    qreal inkLeft = 0;
+    qreal inkRight = widest;
+    qreal inkBottom = height;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF ink = font.boundingRect(glyphs[i]).translated(positions[i]);
+            inkLeft = std::min(inkLeft, ink.left());
+            inkRight = std::max(inkRight, ink.right());
+            inkBottom = std::max(inkBottom, ink.bottom());
+        }
+    }
+    return {int(std::ceil(inkRight - inkLeft)), int(std::ceil(inkBottom))};
+}
+
+} // namespace
+
+QSize TextSize(const QWidget* control, int width) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        int widest = 0; // a choice's words, on one line; the field keeps its height
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, LaidOut(combo->itemText(i), combo->font(), 0).width());
+        return {widest, 0};
+    }
+    return LaidOut(TextOf(control), control->font(), width);
+}
+
+void GiveRoom(QList<RoomItem>& items, QRect form, int margin, int gap) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!items[i].growable)
+            continue;
+        QWidget* control = items[i].control;
+        const QSize chrome = Chrome(control);
+        QSize needed = TextSize(control) + chrome;
+        QRect rect = items[i].rect;
+        if (needed.width() <= rect.width() && needed.height() <= rect.height())
+            continue;
+        const Room room(items, i, form, margin, gap);
+        int x = rect.x();
+        int width = rect.width();
+        const int unmet = Grow(x, width, needed.width() - width, room.Beside(rect, Qt::Horizontal),
+                               Anchor(control));
+        rect.setX(x);
+        rect.setWidth(width);
+        auto* label = qobject_cast<QLabel*>(control);
+        if (unmet > 0 && label) {
+            label->setWordWrap(true);
+            needed.setHeight(TextSize(control, width - chrome.width()).height() + chrome.height());
+        }
+        int y = rect.y();
+        int height = rect.height();
+        // Further lines go below the first; up only where below is full.
+        Grow(y, height, needed.height() - height, room.Beside(rect, Qt::Vertical), Qt::AlignLeft);
+        rect.setY(y);
+        rect.setHeight(height);
+        items[i].rect = rect;
+    }
+}
+
+} // namespace platform::ui
