@@ -60,7 +60,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // last line needs more lines; a right-to-left language reads the box from the right: the
     // icon on the right, the button on the left.
     const int margin = Dlu(0, 0, 4, 4).width();
-    platform::ui::GiveRoom(room, rect().adjusted(0, 0, 0, height()), margin, 2);
+    platform::ui::GiveRoom(room, rect().adjusted(0, 0, 0, height()), margin, QSize(6, 2));
     int bottom = height();
     for (const platform::ui::RoomItem& item : std::as_const(room))
         bottom = std::max(bottom, item.rect.bottom() + 1 + margin);

@@ -222,6 +222,25 @@ QList<Fit> WindowFits(CMainFrame* frame, CSorvaneView* view) {
     return fits;
 }
 
+// Two of the form's controls that share pixels (a group box and what stands in it apart), or "".
+QString Overlap(QWidget* form) {
+    const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* one : controls)
+        for (QWidget* other : controls) {
+            if (one >= other || !one->geometry().intersects(other->geometry()))
+                continue;
+            if ((qobject_cast<QGroupBox*>(one) && one->geometry().contains(other->geometry())) ||
+                (qobject_cast<QGroupBox*>(other) && other->geometry().contains(one->geometry())))
+                continue;
+            const auto name = [](QWidget* control) {
+                const QString text = FitOf(control).text;
+                return control->objectName() + QStringLiteral(" \"") + text + u'"';
+            };
+            return name(one) + QStringLiteral(" overlaps ") + name(other);
+        }
+    return {};
+}
+
 QString Cut(const QList<Fit>& fits) {
     for (const Fit& fit : fits) {
         if (fit.inInk && fit.needed > fit.room)
@@ -592,6 +611,12 @@ void TestLanguage::everyTextFitsItsControl() {
     CMainFrame* frame = app.MainFrame();
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
+    // At scale 2 the text is drawn twice as large in device pixels, and judged so.
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+        QCOMPARE(frame->devicePixelRatio(), 2.0);
+    // No control takes another's place, however much room its words took.
+    const QString overlap = Overlap(app.View());
+    QVERIFY2(overlap.isEmpty(), qPrintable(language + QStringLiteral(": ") + overlap));
     const QList<Fit> fits = WindowFits(frame, app.View());
     QVERIFY(fits.size() > 40);
     const QString cut = Cut(fits);

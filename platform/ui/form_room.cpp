@@ -95,7 +95,7 @@ Qt::Orientation Crosswise(Qt::Orientation axis) {
 // The free space around one control: the form's, or its group box's, less every other control.
 class Room {
 public:
-    Room(const QList<RoomItem>& items, qsizetype index, QRect form, int margin, int gap)
+    Room(const QList<RoomItem>& items, qsizetype index, QRect form, int margin, QSize gap)
         : m_items(items), m_index(index), m_gap(gap),
           m_bounds(form.adjusted(margin, margin, -margin, -margin)) {
         const QRect own = items[index].rect;
@@ -111,6 +111,7 @@ public:
         const Span own = Along(rect, axis);
         const Span breadth = Along(rect, Crosswise(axis));
         const Span bounds = Along(m_bounds, axis);
+        const int gap = axis == Qt::Horizontal ? m_gap.width() : m_gap.height();
         Free free{own.start - bounds.start, bounds.end - own.end};
         for (qsizetype j = 0; j < m_items.size(); ++j) {
             if (j == m_index || j == m_group)
@@ -120,9 +121,9 @@ public:
             if (across.start >= breadth.end || across.end <= breadth.start)
                 continue;
             if (other.start >= own.end)
-                free.after = std::min(free.after, other.start - m_gap - own.end);
+                free.after = std::min(free.after, other.start - gap - own.end);
             else if (other.end <= own.start)
-                free.before = std::min(free.before, own.start - other.end - m_gap);
+                free.before = std::min(free.before, own.start - other.end - gap);
         }
         return {std::max(free.before, 0), std::max(free.after, 0)};
     }
@@ -130,14 +131,16 @@ public:
 private:
     const QList<RoomItem>& m_items;
     qsizetype m_index;
-    int m_gap;
+    QSize m_gap; // beside, and above or below
     QRect m_bounds;
     qsizetype m_group = -1;
 };
 
-// Takes `extra` pixels from the free space on either side, `first` side first, or from both
-// alike for a centred text; returns what it could not take.
-int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor) {
+// Takes `extra` pixels from the free space on either side, the side away from the anchor first
+// (only that side where `farSideOnly`), or from both alike for a centred text; returns what it
+// could not take.
+int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor,
+         bool farSideOnly = false) {
     if (extra <= 0)
         return 0;
     if (anchor & Qt::AlignHCenter) {
@@ -148,7 +151,8 @@ int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor) {
     }
     const bool afterFirst = !(anchor & Qt::AlignRight);
     const int first = std::min(extra, afterFirst ? free.after : free.before);
-    const int second = std::min(extra - first, afterFirst ? free.before : free.after);
+    const int second =
+        farSideOnly ? 0 : std::min(extra - first, afterFirst ? free.before : free.after);
     length += first + second;
     start -= afterFirst ? second : first;
     return extra - first - second;
@@ -193,6 +197,26 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
     return {int(std::ceil(inkRight - inkLeft)), int(std::ceil(inkBottom))};
 }
 
+// Whether `text` wrapped within `width` breaks its lines only between words, at spaces (a script
+// that may break between any two letters, as Japanese does, would break a term apart).
+bool WrapsBetweenWords(const QString& text, const QFont& font, int width) {
+    const QString drawn = Drawn(text);
+    QTextLayout layout(drawn, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool betweenWords = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (end < drawn.size() && !drawn.at(end - 1).isSpace() && !drawn.at(end).isSpace())
+            betweenWords = false;
+    }
+    layout.endLayout();
+    return betweenWords;
+}
+
 } // namespace
 
 QSize TextSize(const QWidget* control, int width) {
@@ -205,7 +229,7 @@ QSize TextSize(const QWidget* control, int width) {
     return LaidOut(TextOf(control), control->font(), width);
 }
 
-void GiveRoom(QList<RoomItem>& items, QRect form, int margin, int gap) {
+void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap) {
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (!items[i].growable)
             continue;
@@ -216,13 +240,27 @@ void GiveRoom(QList<RoomItem>& items, QRect form, int margin, int gap) {
         if (needed.width() <= rect.width() && needed.height() <= rect.height())
             continue;
         const Room room(items, i, form, margin, gap);
+        auto* label = qobject_cast<QLabel*>(control);
         int x = rect.x();
         int width = rect.width();
-        const int unmet = Grow(x, width, needed.width() - width, room.Beside(rect, Qt::Horizontal),
-                               Anchor(control));
+        // A label takes the room after its words first, then more lines where the form is free
+        // below: its start stays in line with the labels above and below it. Only where its
+        // words do not wrap so (a word longer than the room, no room below) does it take room
+        // before its start too.
+        int unmet = Grow(x, width, needed.width() - width, room.Beside(rect, Qt::Horizontal),
+                         Anchor(control), label != nullptr);
+        if (unmet > 0 && label) {
+            const QSize wrapped = TextSize(control, width - chrome.width()) + chrome;
+            const Free below = room.Beside(QRect(x, rect.y(), width, rect.height()), Qt::Vertical);
+            if (wrapped.width() > width ||
+                wrapped.height() > rect.height() + below.before + below.after ||
+                !WrapsBetweenWords(TextOf(control), control->font(), width - chrome.width()))
+                unmet = Grow(x, width, unmet,
+                             room.Beside(QRect(x, rect.y(), width, rect.height()), Qt::Horizontal),
+                             Anchor(control));
+        }
         rect.setX(x);
         rect.setWidth(width);
-        auto* label = qobject_cast<QLabel*>(control);
         if (unmet > 0 && label) {
             label->setWordWrap(true);
             needed.setHeight(TextSize(control, width - chrome.width()).height() + chrome.height());

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -27,8 +28,9 @@ struct RoomItem {
 };
 
 // Grows the rectangles of `items` whose text needs more room, within `form` less `margin`
-// pixels on each side; `gap` pixels stay free between two controls.
-void GiveRoom(QList<RoomItem>& items, QRect form, int margin, int gap);
+// pixels on each side; `gap` pixels stay free between two controls side by side (its width) and
+// one above the other (its height).
+void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap);
 
 // The size `control`'s text needs as it is drawn, all of its fonts counted (a fallback font of
 // another script may be taller): on one line, or wrapped within `width` pixels when above 0.

@@ -28,9 +28,10 @@ QFont FormFont() {
 // A drop-down combo's closed height; the template gives the height of its dropped list.
 constexpr int kComboClosedHeight = 12;
 
-// What a grown control leaves free: to the form's edge (dialog units), to another control (pixels).
+// What a grown control leaves free: to the form's edge (dialog units), to another control beside
+// it and above or below it (pixels): a label's words stay clear of the field they name.
 constexpr int kFormMargin = 2;
-constexpr int kControlGap = 2;
+constexpr QSize kControlGap(6, 2);
 
 QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     // The English text as the template has it; what the user reads is its translation.
