@@ -69,9 +69,9 @@ constexpr ControlTemplate kControls[] = {
 #undef SORVANE_SEND_LINE
     {IDC_PROGRESS_SEND, K::Progress, "", 5, 280, 60, 10, kBorder},
     {-1, K::Static, QT_TRANSLATE_NOOP("Sorvane", "Send Counter"), 75, 280, 49, 8, kLabel},
-    {IDC_STATIC_COUNT, K::Static, QT_TRANSLATE_NOOP("Sorvane", "0"), 125, 280, 20, 8,
-     kLabel | kCenter},
-    {-1, K::Static, QT_TRANSLATE_NOOP("Sorvane", "/"), 145, 280, 8, 8, kLabel | kCenter},
+    // The count sent and the slash before the repeat count are data, in every language.
+    {IDC_STATIC_COUNT, K::Static, "0", 125, 280, 20, 8, kLabel | kCenter | kDataText},
+    {-1, K::Static, "/", 145, 280, 8, 8, kLabel | kCenter | kDataText},
     {IDC_EDIT_REPEAT, K::Edit, "", 155, 280, 25, 12, kLineEdit | kCenter},
     {-1, K::Static, QT_TRANSLATE_NOOP("Sorvane", "Interval"), 195, 280, 33, 8, kLabel},
     {IDC_EDIT_INTERVAL, K::Edit, "", 230, 280, 25, 12, kLineEdit | kCenter},

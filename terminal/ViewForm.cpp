@@ -40,7 +40,7 @@ int CSorvaneView::IsHexFormat(int buttonId) {
 }
 
 void CSorvaneView::SetFormat(int buttonId, int hex) {
-    SetDlgItemText(buttonId, hex ? kHex : kAscii);
+    SetDlgItemText(buttonId, platform::language::Marked{hex ? kHex : kAscii});
 }
 
 void CSorvaneView::ToggleFormat(int buttonId) {

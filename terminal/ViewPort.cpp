@@ -38,9 +38,14 @@ constexpr Choice kParities[] = {{QT_TRANSLATE_NOOP("Sorvane", "None"), NOPARITY}
 constexpr const char* kRxFormats[] = {QT_TRANSLATE_NOOP("Sorvane", "ASCII"),
                                       QT_TRANSLATE_NOOP("Sorvane", "HEX")};
 
-template <std::size_t N> void Fill(CComboBox& box, const Choice (&choices)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        box.InsertString(int(i), choices[i].text);
+// `words`: the choices are marked texts of the program's (shown translated), else data.
+template <std::size_t N> void Fill(CComboBox& box, const Choice (&choices)[N], bool words) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words)
+            box.InsertString(int(i), platform::language::Marked{choices[i].text});
+        else
+            box.InsertString(int(i), choices[i].text);
+    }
     for (std::size_t i = 0; i < N; ++i)
         box.SetItemData(int(i), choices[i].value);
 }
@@ -78,16 +83,16 @@ QString Number(DWORD value) {
 } // namespace
 
 void CSorvaneView::FillChoiceLists() {
-    Fill(m_cbBaudrate, kBaudrates);
-    Fill(m_cbDataBits, kDataBits);
-    Fill(m_cbStopBits, kStopBits);
-    Fill(m_cbParity, kParities);
+    Fill(m_cbBaudrate, kBaudrates, false);
+    Fill(m_cbDataBits, kDataBits, false);
+    Fill(m_cbStopBits, kStopBits, false);
+    Fill(m_cbParity, kParities, true);
     // What a line box's field shows is what the port gets, a typed rate included; text that
     // names nothing is refused at Open Com, never replaced by the earlier choice.
     for (CComboBox* box : {&m_cbBaudrate, &m_cbDataBits, &m_cbStopBits, &m_cbParity})
         box->SetTypedTextApplies(true);
     for (int i = 0; i < 2; ++i)
-        m_cbRxFormat.InsertString(i, kRxFormats[i]);
+        m_cbRxFormat.InsertString(i, platform::language::Marked{kRxFormats[i]});
 }
 
 DWORD CSorvaneView::ChosenBaudrate() const {

@@ -14,6 +14,10 @@
 
 namespace {
 
+// A send button's two captions.
+constexpr platform::language::Marked kSendCaption{QT_TRANSLATE_NOOP("Sorvane", "Send")};
+constexpr platform::language::Marked kStopCaption{QT_TRANSLATE_NOOP("Sorvane", "Stop")};
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -212,7 +216,7 @@ void CSorvaneView::DrainOutput(HANDLE comm) {
 
 void CSorvaneView::ResetSendButtons() {
     for (int line = 1; line <= kSendLines; ++line)
-        SetDlgItemText(SendButtonId(line), "Send");
+        SetDlgItemText(SendButtonId(line), kSendCaption);
 }
 
 void CSorvaneView::OnSend(int line) {
@@ -220,7 +224,7 @@ void CSorvaneView::OnSend(int line) {
     if (m_nActiveSend == line) {
         // Stop: the worker ends the run after the write and drain under way; its pause ends now.
         m_nActiveSend = 0;
-        SetDlgItemText(button, "Send");
+        SetDlgItemText(button, kSendCaption);
         SetEvent(m_hSendRequestEvent);
         return;
     }
@@ -229,11 +233,11 @@ void CSorvaneView::OnSend(int line) {
     ++m_nSendGeneration; // a run that is just ending must not undo this press
     LeaveCriticalSection(&m_csSend);
     m_nActiveSend = line;
-    SetDlgItemText(button, QT_TRANSLATE_NOOP("Sorvane", "Stop"));
+    SetDlgItemText(button, kStopCaption);
     UpdateData(TRUE);
     if (!PrepareSend(SendDataOf(line), IsHexFormat(FormatButtonId(line)))) {
         m_nActiveSend = 0;
-        SetDlgItemText(button, "Send");
+        SetDlgItemText(button, kSendCaption);
     }
     UpdateData(FALSE);
 }

@@ -278,6 +278,7 @@ private slots:
     void integerPromptInTheLanguage_data();
     void integerPromptInTheLanguage();
     void rightToLeftMirrorsTheFormButNotTheData();
+    void wordsAreTranslatedDataIsNot();
     void qtsOwnTextsInTheSameLanguage();
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
@@ -551,6 +552,32 @@ void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {
     // Mnemonics are not underlined, so a word's letters stay joined; the ampersand still works.
     platform::ui::UseMnemonicsThatKeepWordsWhole(); // as the program starts
     QCOMPARE(view.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &view), 0);
+    view.DestroyWindow();
+}
+
+void TestLanguage::wordsAreTranslatedDataIsNot() {
+    const LanguageForTest language(QStringLiteral("de"));
+    MessageBoxRecorder boxes;
+    CSorvaneView view;
+    view.OnInitialUpdate();
+    auto* button = qobject_cast<QPushButton*>(view.GetDlgItem(IDC_BUTTON_SEND1));
+    auto* count = qobject_cast<QLabel*>(view.GetDlgItem(IDC_STATIC_COUNT));
+    QVERIFY(button && count);
+    // A caption of the program's shows in German and reads back in English.
+    view.SetDlgItemText(IDC_BUTTON_SEND1, platform::language::Marked{"Stop"});
+    QTRY_COMPARE(button->text(), QStringLiteral("Stopp"));
+    QCOMPARE(view.GetDlgItemText(IDC_BUTTON_SEND1), CString("Stop"));
+    // Data shows as it is, even where it reads like a word the catalogue has.
+    view.SetDlgItemText(IDC_BUTTON_SEND1, CString("Stop"));
+    QTRY_COMPARE(button->text(), QStringLiteral("Stop"));
+    view.SetDlgItemText(IDC_STATIC_COUNT, CString("Send"));
+    QTRY_COMPARE(count->text(), QStringLiteral("Send"));
+    // A list's choices: the parities are words, the rates data.
+    auto* parity = qobject_cast<QComboBox*>(view.GetDlgItem(IDC_COMBO_PARITY));
+    auto* rate = qobject_cast<QComboBox*>(view.GetDlgItem(IDC_COMBO_BAUDRATE));
+    QVERIFY(parity && rate);
+    QCOMPARE(parity->itemText(0), QStringLiteral("Keine"));
+    QCOMPARE(rate->itemText(2), QStringLiteral("9600"));
     view.DestroyWindow();
 }
 

@@ -26,6 +26,13 @@ namespace platform::language {
 // The context every marked text is in.
 inline constexpr const char* kContext = "Sorvane";
 
+// A marked text of the program's, as a control is given it: the control shows its translation
+// and reads back the English source. Anything given as a plain string is data (a count, a rate,
+// a device's name, what the user typed) and is shown as it is, never looked up.
+struct Marked {
+    const char* source;
+};
+
 // The languages the user asks for, most wanted first, as the C library reads the environment:
 // empty under the C locale or when nothing is set.
 QStringList RequestedLanguages();

@@ -51,6 +51,16 @@ void SetControlText(QWidget* control, const CString& text) {
         group->setTitle(shown);
 }
 
+void SetControlCaption(QWidget* control, platform::language::Marked caption) {
+    const QString source = QString::fromUtf8(caption.source);
+    if (auto* button = dynamic_cast<PushButtonControl*>(control))
+        button->SetCaption(source);
+    else if (auto* label = dynamic_cast<LabelControl*>(control))
+        label->SetCaption(source);
+    else
+        SetControlText(control, ShownText(source).toUtf8());
+}
+
 } // namespace platform::ui
 
 using platform::ui::ComboBoxControl;
@@ -127,6 +137,9 @@ ComboBoxControl* CComboBox::Combo() const {
 }
 int CComboBox::InsertString(int index, const CString& text) {
     return Combo()->InsertString(index, text);
+}
+int CComboBox::InsertString(int index, platform::language::Marked choice) {
+    return Combo()->InsertString(index, choice.source, true);
 }
 int CComboBox::SetItemData(int index, std::intptr_t value) {
     return Combo()->SetItemData(index, value);

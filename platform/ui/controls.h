@@ -2,6 +2,7 @@
 // Member objects that address one control of a form, as the view's fields hold them. A member is
 // "not attached" until the form's first data exchange binds it to its control.
 
+#include "platform/language/language.h"
 #include "platform/ui/types.h"
 
 class QWidget;
@@ -12,7 +13,8 @@ class MultiLineEdit;
 class ProgressControl;
 // Text of any control as a byte string, UTF-8 as everywhere on Linux, and its setting.
 CString GetControlText(const QWidget* control);
-void SetControlText(QWidget* control, const CString& text);
+void SetControlText(QWidget* control, const CString& text); // data, shown as it is
+void SetControlCaption(QWidget* control, platform::language::Marked caption); // translated
 } // namespace platform::ui
 
 class CWnd {
@@ -51,7 +53,8 @@ public:
 
 class CComboBox : public CWnd {
 public:
-    int InsertString(int index, const CString& text);
+    int InsertString(int index, const CString& text);               // data, as it is
+    int InsertString(int index, platform::language::Marked choice); // translated
     int SetItemData(int index, std::intptr_t value);
     std::intptr_t GetItemData(int index) const;
     int GetCurSel() const;

@@ -38,7 +38,8 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     const QString text = QString::fromUtf8(item.text ? item.text : "");
     switch (item.kind) {
     case ControlKind::Static: {
-        auto* label = new LabelControl(text, parent);
+        // The template's words are the program's; a data text (the column ruler) is not.
+        auto* label = new LabelControl(text, !(item.style & kDataText), parent);
         Qt::Alignment horizontal = (item.style & kCenter)  ? Qt::AlignHCenter
                                    : (item.style & kRight) ? Qt::AlignRight
                                                            : Qt::AlignLeft;
@@ -66,7 +67,7 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* parent) {
     case ControlKind::CheckBox:
         return new QCheckBox(ShownText(text), parent);
     case ControlKind::PushButton: {
-        auto* button = new PushButtonControl(text, parent);
+        auto* button = new PushButtonControl(text, true, parent);
         button->setAutoDefault(false); // Enter does nothing on the form
         return button;
     }
@@ -291,6 +292,11 @@ BOOL CFormView::UpdateData(BOOL saveAndValidate) {
 void CFormView::SetDlgItemText(int id, const CString& text) {
     if (QWidget* control = GetDlgItem(id))
         SetControlText(control, text);
+}
+
+void CFormView::SetDlgItemText(int id, platform::language::Marked caption) {
+    if (QWidget* control = GetDlgItem(id))
+        SetControlCaption(control, caption);
 }
 
 CString CFormView::GetDlgItemText(int id) const {

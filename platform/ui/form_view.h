@@ -50,7 +50,9 @@ public:
     bool InExchange() const { return m_exchangeDepth > 0; }
 
     QWidget* GetDlgItem(int id) const { return m_controls.value(id); }
-    void SetDlgItemText(int id, const CString& text);
+    void SetDlgItemText(int id, const CString& text); // data, shown as it is
+    // A marked text of the program's, shown translated; read back in English.
+    void SetDlgItemText(int id, platform::language::Marked caption);
     CString GetDlgItemText(int id) const;
     void SetDlgItemInt(int id, int value);
     void EnableDlgItem(int id, bool enable);

@@ -419,10 +419,10 @@ void ComboBoxControl::focusOutEvent(QFocusEvent* event) {
     ShowSelection();
 }
 
-int ComboBoxControl::InsertString(int index, const CString& text) {
+int ComboBoxControl::InsertString(int index, const CString& text, bool words) {
     if (index < 0 || index > count())
         index = count();
-    insertItem(index, platform::language::Tr(text.constData()));
+    insertItem(index, words ? platform::language::Tr(text.constData()) : QString::fromUtf8(text));
     if (m_curSel >= index)
         ++m_curSel;
     return index;

@@ -111,7 +111,8 @@ private:
     int m_position = 0;
 };
 
-// An English text of the program's as the user reads it, in the installed language.
+// A marked text of the program's (an English source) as the user reads it, in the installed
+// language. Data never comes here (platform/language/language.h, Marked).
 QString ShownText(const QString& text);
 
 // The name a screen reader reads for a control, in the installed language: the English pattern
@@ -121,26 +122,29 @@ QString AccessibleNameFor(const QString& pattern, const QString& caption, int li
 
 // A push button or a label whose text changes at once and is shown at the next frame. The text
 // read back is always the one last set, as set: the program compares and stores captions
-// ("ASCII", "HEX") in English, and the user reads them in the installed language. An accessible
-// name that follows the caption is renewed with it, when the caption reaches the screen.
+// ("ASCII", "HEX") in English, and the user reads them in the installed language; data (a count)
+// is shown as it is. An accessible name that follows the caption is renewed with it, when the
+// caption reaches the screen.
 template <class Widget> class FrameText : public Widget, public FramePainted {
 public:
-    FrameText(const QString& text, QWidget* parent)
-        : Widget(Shown(text), parent), m_text(text), m_shownText(text) {}
+    // `words`: `text` is a marked text of the program's, else data.
+    FrameText(const QString& text, bool words, QWidget* parent)
+        : Widget(words ? ShownText(text) : text, parent), m_text(text), m_shownText(text),
+          m_words(words), m_shownWords(words) {}
     QString Text() const { return m_text; }
-    void SetText(const QString& text) {
-        m_text = text;
-        m_pending = true;
-        RequestFrame();
-    }
+    // A marked text: shown translated.
+    void SetCaption(const QString& source) { Set(source, true); }
+    // Data: shown as it is.
+    void SetText(const QString& text) { Set(text, false); }
     void Flush() override {
         if (!m_pending)
             return;
         m_pending = false;
-        if (m_shownText == m_text)
+        if (m_shownText == m_text && m_shownWords == m_words)
             return;
         m_shownText = m_text;
-        const QString shown = Shown(m_text);
+        m_shownWords = m_words;
+        const QString shown = m_words ? ShownText(m_text) : m_text;
         Widget::setText(shown);
         if (!m_namePattern.isEmpty())
             Widget::setAccessibleName(AccessibleNameFor(m_namePattern, shown, m_line));
@@ -153,10 +157,17 @@ public:
     }
 
 private:
-    static QString Shown(const QString& text) { return ShownText(text); }
+    void Set(const QString& text, bool words) {
+        m_text = text;
+        m_words = words;
+        m_pending = true;
+        RequestFrame();
+    }
 
     QString m_text;
     QString m_shownText; // the source of what the widget shows
+    bool m_words;
+    bool m_shownWords;
     QString m_namePattern;
     int m_line = 0;
     bool m_pending = false;
@@ -175,7 +186,9 @@ class ComboBoxControl : public QComboBox {
 public:
     explicit ComboBoxControl(QWidget* parent);
 
-    int InsertString(int index, const CString& text); // -1 appends; returns the index
+    // -1 appends; returns the index. `words`: a marked text of the program's, shown translated;
+    // else data, shown as it is.
+    int InsertString(int index, const CString& text, bool words = false);
     int SetItemData(int index, std::intptr_t value);
     std::intptr_t GetItemData(int index) const;
     int GetCurSel() const { return m_curSel; }

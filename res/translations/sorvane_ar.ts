@@ -262,14 +262,6 @@ Sorvane، طرفية اختبار لمنفذ تسلسلي واحد.
         <translation>عداد الإرسال</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>فاصل زمني</translation>
     </message>

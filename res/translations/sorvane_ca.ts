@@ -271,14 +271,6 @@ per a /dev/ttyS(n-1), o bé loop:// per a un port de bucle integrat.
         <translation>Enviaments</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

@@ -262,14 +262,6 @@ Názvy zařízení: cesta (/dev/ttyUSB0), název v /dev (ttyUSB0), COMn pro
         <translation>Počítadlo</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

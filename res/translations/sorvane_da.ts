@@ -271,14 +271,6 @@ Enhedsnavne: en sti (/dev/ttyUSB0), et navn under /dev (ttyUSB0), COMn for
         <translation>Sendetæller</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

@@ -263,14 +263,6 @@ Gerätenamen: ein Pfad (/dev/ttyUSB0), ein Name unter /dev (ttyUSB0), COMn für
         <translation>Sendezähler</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Abstand</translation>
     </message>

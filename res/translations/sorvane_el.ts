@@ -273,14 +273,6 @@ Sorvane, ένα τερματικό δοκιμών για μία σειριακή
         <translation>Εκπομπές</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Διάστημα</translation>
     </message>

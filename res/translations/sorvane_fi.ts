@@ -272,14 +272,6 @@ laitteelle /dev/ttyS(n-1) tai loop:// sisäänrakennetulle silmukkaportille.
         <translation>Lähetyksiä</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Aikaväli</translation>
     </message>

@@ -263,14 +263,6 @@ COMn pour /dev/ttyS(n-1), ou loop:// pour un port de bouclage intégré.
         <translation>Compteur</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Intervalle</translation>
     </message>

@@ -270,14 +270,6 @@ Sorvane, מסוף בדיקה ליציאה טורית אחת.
         <translation>מונה שליחות</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>מרווח</translation>
     </message>

@@ -270,14 +270,6 @@ Sorvane, एक सीरियल पोर्ट के लिए टेस्
         <translation>भेजने की गिनती</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>अंतराल</translation>
     </message>

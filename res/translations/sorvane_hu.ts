@@ -273,14 +273,6 @@ porthoz.
         <translation>Küldések</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Időköz</translation>
     </message>

@@ -271,14 +271,6 @@ Nama perangkat: path (/dev/ttyUSB0), nama di bawah /dev (ttyUSB0), COMn untuk
         <translation>Jumlah Kirim</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

@@ -263,14 +263,6 @@ COMn per /dev/ttyS(n-1), oppure loop:// per una porta di loopback integrata.
         <translation>Contatore</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Intervallo</translation>
     </message>

@@ -262,14 +262,6 @@ Sorvane: 単一シリアルポート用のテスト端末です。
         <translation>送信回数</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>間隔</translation>
     </message>

@@ -262,14 +262,6 @@ Sorvane: 직렬 포트 하나를 위한 테스트 터미널입니다.
         <translation>전송 횟수</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>간격</translation>
     </message>

@@ -271,14 +271,6 @@ Enhetsnavn: en sti (/dev/ttyUSB0), et navn under /dev (ttyUSB0), COMn for
         <translation>Sendeteller</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Intervall</translation>
     </message>

@@ -272,14 +272,6 @@ voor /dev/ttyS(n-1) of loop:// voor een ingebouwde loopbackpoort.
         <translation>Zendteller</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

@@ -262,14 +262,6 @@ Nazwy urządzeń: ścieżka (/dev/ttyUSB0), nazwa w /dev (ttyUSB0), COMn dla
         <translation>Licznik</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Odstęp</translation>
     </message>

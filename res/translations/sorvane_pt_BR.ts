@@ -263,14 +263,6 @@ COMn para /dev/ttyS(n-1) ou loop:// para uma porta de loopback embutida.
         <translation>Contador</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Intervalo</translation>
     </message>

@@ -270,14 +270,6 @@ pentru /dev/ttyS(n-1) sau loop:// pentru un port de buclă (loopback) încorpora
         <translation>Trimiteri</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

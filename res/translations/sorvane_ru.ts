@@ -262,14 +262,6 @@ Sorvane — тестовый терминал для одного последо
         <translation>Послано</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Интервал</translation>
     </message>

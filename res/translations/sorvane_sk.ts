@@ -271,14 +271,6 @@ Názvy zariadení: cesta (/dev/ttyUSB0), názov v /dev (ttyUSB0), COMn pre
         <translation>Odoslané</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>

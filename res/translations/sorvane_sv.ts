@@ -271,14 +271,6 @@ Enhetsnamn: en sökväg (/dev/ttyUSB0), ett namn under /dev (ttyUSB0), COMn för
         <translation>Sändräknare</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Intervall</translation>
     </message>

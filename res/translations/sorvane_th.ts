@@ -270,14 +270,6 @@ Sorvane เทอร์มินัลทดสอบสำหรับพอร
         <translation>ตัวนับการส่ง</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>ช่วงเวลา</translation>
     </message>

@@ -262,14 +262,6 @@ Aygıt adları: bir yol (/dev/ttyUSB0), /dev altında bir ad (ttyUSB0),
         <translation>Gönderilen</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Aralık</translation>
     </message>

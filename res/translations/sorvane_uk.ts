@@ -262,14 +262,6 @@ Sorvane — тестовий термінал для одного послідо
         <translation>Послано</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Інтервал</translation>
     </message>

@@ -270,14 +270,6 @@ cho /dev/ttyS(n-1), hoặc loop:// cho cổng vòng lặp (loopback) có sẵn.
         <translation>Bộ đếm gửi</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>Chu kỳ</translation>
     </message>

@@ -262,14 +262,6 @@ Sorvane，用于单个串口的测试终端。
         <translation>发送计数</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>间隔</translation>
     </message>

@@ -270,14 +270,6 @@ Sorvane：用於單一序列埠的測試終端機。
         <translation>傳送計數</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Interval</source>
         <translation>間隔</translation>
     </message>
