@@ -6,8 +6,8 @@
 #include "platform/language/language.h"
 #include "platform/ui/file.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/language_style.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/mnemonics.h"
 #include "platform/ui/port_completion.h"
 #include "platform/ui/profile.h"
 #include "res/resource.h"
@@ -45,7 +45,7 @@ void CSorvaneApp::InitProfileStore() {
 
 bool CSorvaneApp::InitInstance(const CommandLineInfo& commandLine) {
     InitProfileStore();
-    platform::ui::UseMnemonicsThatKeepWordsWhole();
+    platform::ui::UseStyleForTheLanguage();
     m_pDocument = std::make_unique<CSorvaneDoc>();
     CreateFrameAndView();
     if (commandLine.action == CommandLineInfo::FileOpen) {

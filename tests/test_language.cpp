@@ -10,7 +10,7 @@
 #include "app/MainFrame.h"
 #include "app/SorvaneApp.h"
 #include "platform/language/language.h"
-#include "platform/ui/mnemonics.h"
+#include "platform/ui/language_style.h"
 #include "platform/ui/port_completion.h"
 #include "platform/ui/widgets.h"
 #include "res/resource.h"
@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -550,8 +551,12 @@ void TestLanguage::rightToLeftMirrorsTheFormButNotTheData() {
     QVERIFY(icon->geometry().left() > about.width() / 2);
     QVERIFY(ok->geometry().right() < about.width() / 2);
     // Mnemonics are not underlined, so a word's letters stay joined; the ampersand still works.
-    platform::ui::UseMnemonicsThatKeepWordsWhole(); // as the program starts
+    platform::ui::UseStyleForTheLanguage(); // as the program starts
     QCOMPARE(view.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &view), 0);
+    // A box's button carries its word alone, centred, clear of its borders: no icon beside it.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Sorvane"), QStringLiteral("COM1"),
+                    QMessageBox::Ok, &view);
+    QVERIFY(box.button(QMessageBox::Ok)->icon().isNull());
     view.DestroyWindow();
 }
 

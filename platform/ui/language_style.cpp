@@ -1,4 +1,4 @@
-#include "platform/ui/mnemonics.h"
+#include "platform/ui/language_style.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -8,7 +8,7 @@
 namespace platform::ui {
 namespace {
 
-class WholeWordsStyle : public QProxyStyle {
+class LanguageStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -16,7 +16,8 @@ public:
                   QStyleHintReturn* returned) const override {
         const bool rightToLeft =
             widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft();
-        if (hint == SH_UnderlineShortcut && rightToLeft)
+        if ((hint == SH_UnderlineShortcut || hint == SH_DialogButtonBox_ButtonsHaveIcons) &&
+            rightToLeft)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
@@ -24,14 +25,13 @@ public:
 
 } // namespace
 
-void UseMnemonicsThatKeepWordsWhole() {
+void UseStyleForTheLanguage() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    if (dynamic_cast<WholeWordsStyle*>(QApplication::style()))
+    if (dynamic_cast<LanguageStyle*>(QApplication::style()))
         return;
     // A new copy of the style the desktop (or -style) chose, which the proxy owns.
-    QApplication::setStyle(
-        new WholeWordsStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(new LanguageStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 } // namespace platform::ui
