@@ -8,6 +8,7 @@
 #include "res/sorvane_form.h"
 #include "terminal/SorvaneView.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ private slots:
     void formSizeInPixels();
     void controlRectangles_data();
     void controlRectangles();
+    void englishWordsKeepTheFormAsWritten_data();
+    void englishWordsKeepTheFormAsWritten();
     void columnRuler();
     void tabOrderFollowsTheTemplate();
     void tabSkipsDisabledControls();
@@ -87,6 +90,41 @@ void TestForm::controlRectangles() {
     QFETCH(QRect, pixels);
     CSorvaneView view;
     QCOMPARE(view.GetDlgItem(id)->geometry(), pixels);
+}
+
+void TestForm::englishWordsKeepTheFormAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("pixels");
+    // The labels and buttons a longer language may widen: in English each has its template's
+    // rectangle (x * 2, y * 15 / 8).
+    QTest::newRow("Baudrate") << "Baudrate" << QRect(450, 47, 66, 15);
+    QTest::newRow("Data Bits") << "Data Bits" << QRect(450, 84, 74, 15);
+    QTest::newRow("Stop Bits") << "Stop Bits" << QRect(450, 122, 74, 15);
+    QTest::newRow("Parity") << "Parity" << QRect(450, 159, 50, 15);
+    QTest::newRow("Device") << "Device" << QRect(450, 197, 50, 15);
+    QTest::newRow("Rx Format") << "Rx Format" << QRect(250, 263, 74, 15);
+    QTest::newRow("Received Data") << "[ Received Data ]" << QRect(150, 9, 144, 15);
+    QTest::newRow("Send Counter") << "Send Counter" << QRect(150, 525, 98, 15);
+    QTest::newRow("Interval") << "Interval" << QRect(390, 525, 66, 15);
+    QTest::newRow("ms") << "ms" << QRect(510, 525, 20, 15);
+    QTest::newRow("Clear") << "Clear" << QRect(140, 263, 90, 19);
+}
+
+void TestForm::englishWordsKeepTheFormAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(QRect, pixels);
+    CSorvaneView view;
+    view.OnInitialUpdate();
+    QWidget* found = nullptr;
+    for (QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(control);
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if ((label && label->text() == text) || (button && button->text() == text))
+            found = control;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->geometry(), pixels);
+    view.DestroyWindow();
 }
 
 void TestForm::columnRuler() {

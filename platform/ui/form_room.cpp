@@ -162,9 +162,9 @@ int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor,
 
 namespace {
 
-// A text's size as drawn in `font`: its lines, or wider or lower where a glyph's ink reaches
-// past them (a mark under an Arabic letter may go past the font's descent, a final stroke past
-// the letter's advance).
+// A text's size as drawn in `font`: as wide as its lines, or wider where a glyph's ink reaches
+// past them (a final stroke past the letter's advance), and as high as its ink reaches (a mark
+// under an Arabic letter may go past the font's descent).
 QSize LaidOut(const QString& text, const QFont& font, int width) {
     QTextLayout layout(Drawn(text), font);
     QTextOption option;
@@ -180,9 +180,11 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
+    // The height is where the ink ends: a line's room below its letters (the font's descent and
+    // leading) may go past the control, as the form's own lines do in English.
     qreal inkLeft = 0;
     qreal inkRight = widest;
-    qreal inkBottom = height;
+    qreal inkBottom = 0;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -194,7 +196,9 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
             inkBottom = std::max(inkBottom, ink.bottom());
         }
     }
-    return {int(std::ceil(inkRight - inkLeft)), int(std::ceil(inkBottom))};
+    // To the nearest pixel down: the faint edge of a descender's last row may go (the form's
+    // English labels are written so).
+    return {int(std::ceil(inkRight - inkLeft)), qRound(inkBottom)};
 }
 
 // Whether `text` wrapped within `width` breaks its lines only between words, at spaces (a script
