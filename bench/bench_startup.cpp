@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
     TempConfigHome home;
     platform::ui::SetMessageBoxHandler([](const platform::ui::MessageBoxRequest&) { return 1; });
-    const QStringList languages = {"en", "de", "ja", "ar", "uk"};
+    // Every language there is a catalogue for, English first.
+    const QStringList languages = platform::language::AvailableLanguages();
     for (const QString& language : languages)
         StartOnce(language); // fonts and caches warm for every language
     // Round after round, every language in each: what the machine does meanwhile weighs on all.
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         const double wall = Median(walls[std::size_t(l)]);
         const double cpu = Median(cpus[std::size_t(l)]);
         std::printf(
-            "start-up %-2s (median of %d)\t%.2f ms wall (%+.1f %%), %.2f ms CPU (%+.1f %%)\n",
+            "start-up %-5s (median of %d)\t%.2f ms wall (%+.1f %%), %.2f ms CPU (%+.1f %%)\n",
             qPrintable(languages[l]), runs, wall, 100 * (wall / englishWall - 1), cpu,
             100 * (cpu / englishCpu - 1));
     }

@@ -44,3 +44,6 @@ awk -F'\t' '
 
 echo "== bench_startup (Xvfb $display with xcb): the window in each language"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb build/dev/bench/bench_startup
+echo "== bench_startup, Chinese, Japanese and Korean in Noto Sans CJK (most desktops' font)"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb FONTCONFIG_FILE="$PWD/tests/i18n/noto-cjk.conf" \
+    build/dev/bench/bench_startup

@@ -626,10 +626,10 @@ void TestLanguage::everyTextFitsItsControl() {
         const bool cjkScript = QStringList{"zh_CN", "zh_TW", "ja", "ko"}.contains(language);
         if (!cjk.isEmpty() && cjkScript) {
             QVERIFY2(
-                std::all_of(families.begin(), families.end(),
-                            [&cjk](const QString& family) {
-                                return !family.contains(QLatin1String("WenQuanYi"));
-                            }) &&
+                std::none_of(families.begin(), families.end(),
+                             [](const QString& family) {
+                                 return family.contains(QLatin1String("WenQuanYi"));
+                             }) &&
                     std::any_of(families.begin(), families.end(),
                                 [&cjk](const QString& family) { return family.startsWith(cjk); }),
                 qPrintable(families.join(u',')));
