@@ -428,13 +428,12 @@ void TestHardware::typedRateReachesTheLine() {
         SendMarker(hw); // the rig's host then sees what the line ran at
         QFAIL("Open Com opened the port at a rate its driver cannot make");
     }
-    const auto isolated = [](quint32 rate) {
-        return "\xe2\x81\xa8" + QByteArray::number(rate) + "\xe2\x81\xa9"; // U+2068 ... U+2069
-    };
+    // An English sentence around a number: nothing to isolate, the bytes as they read.
     QCOMPARE(hw.boxes.Count(), 1);
     QCOMPARE(hw.boxes.LastText(), "Can not Open Com Port!\nThe device cannot run at " +
-                                      isolated(quint32(form.baud)) + " baud: its driver set " +
-                                      isolated(setInstead) + " baud instead.");
+                                      QByteArray::number(quint32(form.baud)) +
+                                      " baud: its driver set " + QByteArray::number(setInstead) +
+                                      " baud instead.");
     QCOMPARE(hw.view.m_hComm.load(), nullptr);
     QCOMPARE(LayerDescriptor(m_device), -1);
     QVERIFY(!hw.view.GetDlgItem(IDC_BUTTON_CLOSE)->isEnabled());
