@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -30,11 +31,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 using platform::language::InstallTranslations;
@@ -621,18 +624,26 @@ void TestLanguage::everyTextFitsItsControl() {
         QVERIFY2(!families.isEmpty(),
                  "no font for this language's script (fonts-wqy-microhei has Chinese, Japanese and "
                  "Korean, fonts-noto-core Devanagari and Thai)");
-        // Where the run names the CJK font to measure in, it is the only one there is.
+        // Where the run names the CJK font to measure in, the form's words are drawn in it.
         const QString cjk = qEnvironmentVariable("SORVANE_CJK_FONT");
-        const bool cjkScript = QStringList{"zh_CN", "zh_TW", "ja", "ko"}.contains(language);
-        if (!cjk.isEmpty() && cjkScript) {
-            QVERIFY2(
-                std::none_of(families.begin(), families.end(),
-                             [](const QString& family) {
-                                 return family.contains(QLatin1String("WenQuanYi"));
-                             }) &&
-                    std::any_of(families.begin(), families.end(),
-                                [&cjk](const QString& family) { return family.startsWith(cjk); }),
-                qPrintable(families.join(u',')));
+        if (!cjk.isEmpty() && QStringList{"zh_CN", "zh_TW", "ja", "ko"}.contains(language)) {
+            QFont form(QStringLiteral("DejaVu Sans Mono"));
+            form.setPixelSize(13);
+            QTextLayout layout(QStringLiteral("数据位 資料位元 データ長 데이터 비트"), form);
+            layout.beginLayout();
+            layout.createLine().setLineWidth(10000);
+            layout.endLayout();
+            QStringList drawnIn;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                drawnIn.append(run.rawFont().familyName());
+            QVERIFY2(!drawnIn.isEmpty() &&
+                         std::all_of(drawnIn.begin(), drawnIn.end(),
+                                     [&cjk](const QString& family) {
+                                         return family.startsWith(cjk) ||
+                                                family == QLatin1String("DejaVu Sans Mono");
+                                     }) &&
+                         drawnIn.join(u',').contains(cjk),
+                     qPrintable(drawnIn.join(u',')));
         }
     }
     const LanguageForTest installed(language);
