@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
@@ -170,11 +171,14 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
     QTextOption option;
     option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
+    // Lines stand as a label draws them: the font's leading before each.
+    const qreal leading = QFontMetricsF(font).leading();
     qreal height = 0;
     qreal widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width > 0 ? width : 1e6);
+        height += leading;
         line.setPosition({0, height});
         height += line.height();
         widest = std::max(widest, line.naturalTextWidth());
