@@ -65,10 +65,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     for (const platform::ui::RoomItem& item : std::as_const(room))
         bottom = std::max(bottom, item.rect.bottom() + 1 + margin);
     setFixedHeight(bottom);
-    for (const platform::ui::RoomItem& item : std::as_const(room)) {
-        QRect placed = item.rect;
-        if (isRightToLeft())
-            placed.moveLeft(width() - item.rect.left() - item.rect.width());
-        item.control->setGeometry(placed);
-    }
+    platform::ui::Place(room, width(), isRightToLeft());
 }

@@ -58,12 +58,13 @@ CString CFileException::GetErrorMessage() const {
     const qsizetype at = text.indexOf(QLatin1String("%1"));
     if (at < 0)
         return text.toUtf8();
-    // The name keeps its own direction in a sentence of the other (its bytes kept as they are).
+    // The name keeps its own direction in a sentence of the other: the marks that isolate it,
+    // if any, around its bytes as they are.
     const QString name = QString::fromLocal8Bit(m_strFileName);
-    if (platform::language::Isolated(name) == name)
-        return text.left(at).toUtf8() + m_strFileName + text.mid(at + 2).toUtf8();
-    return text.left(at).toUtf8() + QString(QChar(0x2068)).toUtf8() + m_strFileName +
-           QString(QChar(0x2069)).toUtf8() + text.mid(at + 2).toUtf8();
+    const QString isolated = platform::language::Isolated(name);
+    const qsizetype marks = isolated == name ? 0 : 1;
+    return text.left(at).toUtf8() + isolated.left(marks).toUtf8() + m_strFileName +
+           isolated.right(marks).toUtf8() + text.mid(at + 2).toUtf8();
 }
 
 CFile::~CFile() {

@@ -50,15 +50,15 @@ QSize Chrome(const QWidget* control) {
                                                            QStyle::SC_ComboBoxEditField, combo);
         return {combo->width() - field.width(), 0};
     }
-    const QStyle::SubElement contents =
-        qobject_cast<const QCheckBox*>(control)     ? QStyle::SE_CheckBoxContents
-        : qobject_cast<const QPushButton*>(control) ? QStyle::SE_PushButtonContents
-                                                    : QStyle::SE_CustomBase;
-    if (contents == QStyle::SE_CustomBase) {
-        const auto* label = qobject_cast<const QLabel*>(control);
-        const int margin = label ? 2 * label->margin() : 0;
-        return {margin, margin};
-    }
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return {2 * label->margin(), 2 * label->margin()};
+    QStyle::SubElement contents;
+    if (qobject_cast<const QCheckBox*>(control))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QPushButton*>(control))
+        contents = QStyle::SE_PushButtonContents;
+    else
+        return {};
     QStyleOptionButton option;
     option.initFrom(control);
     const QRect room = control->style()->subElementRect(contents, &option, control);
@@ -159,20 +159,26 @@ int Grow(int& start, int& length, int extra, Free free, Qt::Alignment anchor,
     return extra - first - second;
 }
 
-} // namespace
+// A text as drawn in a font: its size, as wide as its lines, or wider where a glyph's ink
+// reaches past them (a final stroke past the letter's advance), and as high as its ink reaches
+// (a mark under an Arabic letter may go past the font's descent); and whether its lines break
+// only between words, at spaces (a script that may break between any two letters, as Japanese
+// does, would break a term apart).
+struct Drawing {
+    QSize size;
+    bool breaksBetweenWords = true;
+};
 
-namespace {
-
-// A text's size as drawn in `font`: as wide as its lines, or wider where a glyph's ink reaches
-// past them (a final stroke past the letter's advance), and as high as its ink reaches (a mark
-// under an Arabic letter may go past the font's descent).
-QSize LaidOut(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(Drawn(text), font);
+// `text` in `font`, on one line, or wrapped within `width` pixels when above 0.
+Drawing LaidOut(const QString& text, const QFont& font, int width) {
+    const QString drawn = Drawn(text);
+    QTextLayout layout(drawn, font);
     QTextOption option;
     option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     // Lines stand as a label draws them: the font's leading before each.
     const qreal leading = QFontMetricsF(font).leading();
+    Drawing drawing;
     qreal height = 0;
     qreal widest = 0;
     layout.beginLayout();
@@ -182,6 +188,9 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
         line.setPosition({0, height});
         height += line.height();
         widest = std::max(widest, line.naturalTextWidth());
+        const int end = line.textStart() + line.textLength();
+        if (end < drawn.size() && !drawn.at(end - 1).isSpace() && !drawn.at(end).isSpace())
+            drawing.breaksBetweenWords = false;
     }
     layout.endLayout();
     // The height is where the ink ends: a line's room below its letters (the font's descent and
@@ -190,11 +199,11 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
     qreal inkRight = widest;
     qreal inkBottom = 0;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
+        const QRawFont glyphFont = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF ink = font.boundingRect(glyphs[i]).translated(positions[i]);
+            const QRectF ink = glyphFont.boundingRect(glyphs[i]).translated(positions[i]);
             inkLeft = std::min(inkLeft, ink.left());
             inkRight = std::max(inkRight, ink.right());
             inkBottom = std::max(inkBottom, ink.bottom());
@@ -202,27 +211,8 @@ QSize LaidOut(const QString& text, const QFont& font, int width) {
     }
     // To the nearest pixel down: the faint edge of a descender's last row may go (the form's
     // English labels are written so).
-    return {int(std::ceil(inkRight - inkLeft)), qRound(inkBottom)};
-}
-
-// Whether `text` wrapped within `width` breaks its lines only between words, at spaces (a script
-// that may break between any two letters, as Japanese does, would break a term apart).
-bool WrapsBetweenWords(const QString& text, const QFont& font, int width) {
-    const QString drawn = Drawn(text);
-    QTextLayout layout(drawn, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    bool betweenWords = true;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const int end = line.textStart() + line.textLength();
-        if (end < drawn.size() && !drawn.at(end - 1).isSpace() && !drawn.at(end).isSpace())
-            betweenWords = false;
-    }
-    layout.endLayout();
-    return betweenWords;
+    drawing.size = {int(std::ceil(inkRight - inkLeft)), qRound(inkBottom)};
+    return drawing;
 }
 
 } // namespace
@@ -231,10 +221,10 @@ QSize TextSize(const QWidget* control, int width) {
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
         int widest = 0; // a choice's words, on one line; the field keeps its height
         for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, LaidOut(combo->itemText(i), combo->font(), 0).width());
+            widest = std::max(widest, LaidOut(combo->itemText(i), combo->font(), 0).size.width());
         return {widest, 0};
     }
-    return LaidOut(TextOf(control), control->font(), width);
+    return LaidOut(TextOf(control), control->font(), width).size;
 }
 
 void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap) {
@@ -258,14 +248,16 @@ void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap) {
         int unmet = Grow(x, width, needed.width() - width, room.Beside(rect, Qt::Horizontal),
                          Anchor(control), label != nullptr);
         if (unmet > 0 && label) {
-            const QSize wrapped = TextSize(control, width - chrome.width()) + chrome;
-            const Free below = room.Beside(QRect(x, rect.y(), width, rect.height()), Qt::Vertical);
-            if (wrapped.width() > width ||
-                wrapped.height() > rect.height() + below.before + below.after ||
-                !WrapsBetweenWords(TextOf(control), control->font(), width - chrome.width()))
-                unmet = Grow(x, width, unmet,
-                             room.Beside(QRect(x, rect.y(), width, rect.height()), Qt::Horizontal),
-                             Anchor(control));
+            const QRect widened(x, rect.y(), width, rect.height());
+            const Drawing wrapped =
+                LaidOut(TextOf(control), control->font(), width - chrome.width());
+            const Free below = room.Beside(widened, Qt::Vertical);
+            if (wrapped.size.width() + chrome.width() > width ||
+                wrapped.size.height() + chrome.height() >
+                    rect.height() + below.before + below.after ||
+                !wrapped.breaksBetweenWords)
+                unmet =
+                    Grow(x, width, unmet, room.Beside(widened, Qt::Horizontal), Anchor(control));
         }
         rect.setX(x);
         rect.setWidth(width);
@@ -280,6 +272,15 @@ void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap) {
         rect.setY(y);
         rect.setHeight(height);
         items[i].rect = rect;
+    }
+}
+
+void Place(const QList<RoomItem>& items, int formWidth, bool rightToLeft) {
+    for (const RoomItem& item : items) {
+        QRect placed = item.rect;
+        if (rightToLeft)
+            placed.moveLeft(formWidth - item.rect.left() - item.rect.width());
+        item.control->setGeometry(placed);
     }
 }
 

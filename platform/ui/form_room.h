@@ -32,6 +32,10 @@ struct RoomItem {
 // one above the other (its height).
 void GiveRoom(QList<RoomItem>& items, QRect form, int margin, QSize gap);
 
+// Puts each control at its rectangle: as it is, or mirrored within a form `formWidth` pixels
+// wide, where a right-to-left language reads it from the right.
+void Place(const QList<RoomItem>& items, int formWidth, bool rightToLeft);
+
 // The size `control`'s text needs as it is drawn, all of its fonts counted (a fallback font of
 // another script may be taller): on one line, or wrapped within `width` pixels when above 0.
 QSize TextSize(const QWidget* control, int width = 0);

@@ -162,12 +162,7 @@ void CFormView::GiveRoomToWords() {
     // A right-to-left language reads the form from the right: the template mirrored, each label
     // on the right of its field. What the device sends and what the user types to send are
     // bytes, not words: they read left to right in every language (above).
-    for (const RoomItem& item : std::as_const(m_room)) {
-        QRect placed = item.rect;
-        if (layoutDirection() == Qt::RightToLeft)
-            placed.moveLeft(width() - item.rect.left() - item.rect.width());
-        item.control->setGeometry(placed);
-    }
+    Place(m_room, width(), layoutDirection() == Qt::RightToLeft);
 }
 
 void CFormView::NameControls(std::span<const ControlName> names) {
